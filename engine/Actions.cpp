@@ -1,0 +1,146 @@
+#include "engine/Actions.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Ease.h"
+#include "engine/Easing.h"
+#include "engine/Instant.h"
+#include "engine/Node.h"
+#include "engine/RepeatForever.h"
+#include "engine/Sequence.h"
+#include "engine/Spawn.h"
+#include "engine/Tween.h"
+
+namespace engine {
+namespace {
+
+float lerp(float from, float to, double t) { return static_cast<float>(from + (to - from) * t); }
+
+Vec2 lerp(Vec2 from, Vec2 to, double t) { return {lerp(from.x, to.x, t), lerp(from.y, to.y, t)}; }
+
+IntervalPtr tween(double seconds, Tween::Begin begin) {
+  return std::make_unique<Tween>(secondsToTicks(seconds), std::move(begin));
+}
+
+// Height of a hop pattern at progress t: `jumps` parabolic arcs of the given height.
+float jumpLift(double t, float height, int jumps) {
+  const double phase = std::fmod(t * jumps, 1.0);
+  return static_cast<float>(height * 4.0 * phase * (1.0 - phase));
+}
+
+Vec2 jumpAt(Vec2 from, Vec2 delta, float height, int jumps, double t) {
+  if (t >= 1.0) return from + delta;
+  Vec2 p = lerp(from, from + delta, t);
+  p.y += jumpLift(t, height, jumps);
+  return p;
+}
+
+}  // namespace
+
+IntervalPtr Actions::delay(double seconds) { return tween(seconds, nullptr); }
+
+IntervalPtr Actions::moveTo(double seconds, Vec2 target) {
+  return tween(seconds, [target](Node* node) {
+    const Vec2 from = node->position();
+    return [node, from, target](double t) { node->setPosition(t >= 1.0 ? target : lerp(from, target, t)); };
+  });
+}
+
+IntervalPtr Actions::moveBy(double seconds, Vec2 delta) {
+  return tween(seconds, [delta](Node* node) {
+    const Vec2 from = node->position();
+    return [node, from, delta](double t) { node->setPosition(t >= 1.0 ? from + delta : lerp(from, from + delta, t)); };
+  });
+}
+
+IntervalPtr Actions::jumpTo(double seconds, Vec2 target, float height, int jumps) {
+  return tween(seconds, [target, height, jumps](Node* node) {
+    const Vec2 from = node->position();
+    const Vec2 delta = target - from;
+    return [node, from, delta, height, jumps](double t) { node->setPosition(jumpAt(from, delta, height, jumps, t)); };
+  });
+}
+
+IntervalPtr Actions::jumpBy(double seconds, Vec2 delta, float height, int jumps) {
+  return tween(seconds, [delta, height, jumps](Node* node) {
+    const Vec2 from = node->position();
+    return [node, from, delta, height, jumps](double t) { node->setPosition(jumpAt(from, delta, height, jumps, t)); };
+  });
+}
+
+IntervalPtr Actions::scaleTo(double seconds, float scale) { return scaleTo(seconds, scale, scale); }
+
+IntervalPtr Actions::scaleTo(double seconds, float scaleX, float scaleY) {
+  return tween(seconds, [scaleX, scaleY](Node* node) {
+    const float fromX = node->scaleX(), fromY = node->scaleY();
+    return [=](double t) {
+      node->setScale(t >= 1.0 ? scaleX : lerp(fromX, scaleX, t), t >= 1.0 ? scaleY : lerp(fromY, scaleY, t));
+    };
+  });
+}
+
+IntervalPtr Actions::rotateTo(double seconds, float degrees) {
+  return tween(seconds, [degrees](Node* node) {
+    const float from = node->rotation();
+    // Turn the short way round.
+    float diff = std::fmod(degrees - from, 360.0f);
+    if (diff > 180.0f) diff -= 360.0f;
+    if (diff < -180.0f) diff += 360.0f;
+    return [node, from, diff, degrees](double t) { node->setRotation(t >= 1.0 ? degrees : lerp(from, from + diff, t)); };
+  });
+}
+
+IntervalPtr Actions::rotateBy(double seconds, float degrees) {
+  return tween(seconds, [degrees](Node* node) {
+    const float from = node->rotation();
+    return [node, from, degrees](double t) { node->setRotation(t >= 1.0 ? from + degrees : lerp(from, from + degrees, t)); };
+  });
+}
+
+IntervalPtr Actions::fadeTo(double seconds, int opacity) {
+  const int to = std::clamp(opacity, 0, 255);
+  return tween(seconds, [to](Node* node) {
+    const int from = node->opacity();
+    return [node, from, to](double t) {
+      const double value = from + (to - from) * std::clamp(t, 0.0, 1.0);
+      node->setOpacity(static_cast<int>(std::lround(value)));
+    };
+  });
+}
+
+IntervalPtr Actions::show() {
+  return std::make_unique<Instant>([](Node* node) { node->setVisible(true); });
+}
+
+IntervalPtr Actions::hide() {
+  return std::make_unique<Instant>([](Node* node) { node->setVisible(false); });
+}
+
+IntervalPtr Actions::flipX(bool flipped) {
+  return std::make_unique<Instant>([flipped](Node* node) { node->setFlippedX(flipped); });
+}
+
+IntervalPtr Actions::call(std::function<void()> body) {
+  return std::make_unique<Instant>([body = std::move(body)](Node*) {
+    if (body) body();
+  });
+}
+
+IntervalPtr Actions::easeBackIn(IntervalPtr inner) { return std::make_unique<Ease>(std::move(inner), Easing::backIn); }
+
+IntervalPtr Actions::easeBackOut(IntervalPtr inner) {
+  return std::make_unique<Ease>(std::move(inner), Easing::backOut);
+}
+
+IntervalPtr Actions::easeInOut(IntervalPtr inner, double rate) {
+  return std::make_unique<Ease>(std::move(inner), [rate](double t) { return Easing::inOut(t, rate); });
+}
+
+IntervalPtr Actions::sequence(std::vector<IntervalPtr> steps) { return std::make_unique<Sequence>(std::move(steps)); }
+
+IntervalPtr Actions::spawn(std::vector<IntervalPtr> parts) { return std::make_unique<Spawn>(std::move(parts)); }
+
+ActionPtr Actions::repeatForever(IntervalPtr inner) { return std::make_unique<RepeatForever>(std::move(inner)); }
+
+}  // namespace engine

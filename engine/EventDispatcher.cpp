@@ -1,0 +1,134 @@
+#include "engine/EventDispatcher.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/Director.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+
+namespace engine {
+namespace {
+
+// Drawing order: children below zero, then the node, then the other children.
+void numberInDrawingOrder(const Node* node, std::unordered_map<const Node*, std::size_t>& order) {
+  const auto& children = node->children();
+  auto firstAbove = std::find_if(children.begin(), children.end(), [](const Node* c) { return c->localZOrder() >= 0; });
+  for (auto it = children.begin(); it != firstAbove; ++it) numberInDrawingOrder(*it, order);
+  order[node] = order.size();
+  for (auto it = firstAbove; it != children.end(); ++it) numberInDrawingOrder(*it, order);
+}
+
+}  // namespace
+
+void EventDispatcher::addTouchListener(Node* owner, TouchCallbacks callbacks) {
+  listeners_.push_back(std::make_unique<Listener>(Listener{nextId_++, owner, std::move(callbacks), nullptr, true}));
+}
+
+void EventDispatcher::addKeyListener(Node* owner, KeyCallback released) {
+  listeners_.push_back(std::make_unique<Listener>(Listener{nextId_++, owner, {}, std::move(released), true}));
+}
+
+void EventDispatcher::removeListeners(Node* owner) {
+  for (auto& listener : listeners_) {
+    if (listener->owner == owner) listener->alive = false;
+  }
+  if (dispatching_ == 0) sweep();
+}
+
+std::size_t EventDispatcher::listenerCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(listeners_.begin(), listeners_.end(), [](const auto& l) { return l->alive; }));
+}
+
+void EventDispatcher::queueTouch(TouchPhase phase, int touchId, Vec2 locationInView) {
+  pending_.push_back({false, phase, touchId, locationInView});
+}
+
+void EventDispatcher::queueKeyReleased(int keyCode) { pending_.push_back({true, TouchPhase::Ended, keyCode, {}}); }
+
+void EventDispatcher::deliverQueued() {
+  while (!pending_.empty()) {
+    const Pending event = pending_.front();
+    pending_.pop_front();
+    if (!enabled_) continue;
+    if (event.isKey) {
+      dispatchKey(event.id);
+    } else {
+      dispatchTouch(event.phase, event.id, event.location);
+    }
+  }
+}
+
+std::vector<EventDispatcher::Listener*> EventDispatcher::frontToBack(bool keys) const {
+  std::unordered_map<const Node*, std::size_t> order;
+  Director& director = Director::instance();
+  if (Scene* outgoing = director.outgoingScene()) numberInDrawingOrder(outgoing, order);
+  if (Scene* running = director.runningScene()) numberInDrawingOrder(running, order);
+  std::vector<Listener*> result;
+  for (const auto& listener : listeners_) {
+    const bool isKey = static_cast<bool>(listener->key);
+    if (listener->alive && isKey == keys && listener->owner->isRunning() && order.contains(listener->owner)) {
+      result.push_back(listener.get());
+    }
+  }
+  std::stable_sort(result.begin(), result.end(),
+                   [&order](const Listener* a, const Listener* b) { return order.at(a->owner) > order.at(b->owner); });
+  return result;
+}
+
+void EventDispatcher::dispatchTouch(TouchPhase phase, int touchId, Vec2 locationInView) {
+  ++dispatching_;
+  Event event(Event::Kind::Touch);
+  if (phase == TouchPhase::Began) {
+    // A new touch with an id whose end was never reported replaces the old one.
+    claims_[touchId].clear();
+    touches_.insert_or_assign(touchId, Touch(touchId, locationInView));
+    Touch* touch = &touches_.at(touchId);
+    for (Listener* listener : frontToBack(false)) {
+      if (listener->alive && listener->touch.began && listener->touch.began(touch, &event)) {
+        claims_[touchId].push_back(listener->id);
+      }
+    }
+  } else if (auto found = touches_.find(touchId); found != touches_.end()) {
+    Touch* touch = &found->second;
+    touch->setLocationInView(locationInView);
+    const std::vector<std::uint64_t> claimers = claims_[touchId];
+    for (Listener* listener : frontToBack(false)) {
+      if (!listener->alive || std::find(claimers.begin(), claimers.end(), listener->id) == claimers.end()) continue;
+      auto& callback = phase == TouchPhase::Moved ? listener->touch.moved : listener->touch.ended;
+      if (callback) callback(touch, &event);
+    }
+    if (phase == TouchPhase::Ended) {
+      claims_.erase(touchId);
+      touches_.erase(touchId);
+    }
+  }
+  --dispatching_;
+  if (dispatching_ == 0) sweep();
+}
+
+void EventDispatcher::dispatchKey(int keyCode) {
+  ++dispatching_;
+  Event event(Event::Kind::Key);
+  for (Listener* listener : frontToBack(true)) {
+    if (listener->alive) listener->key(keyCode, &event);
+  }
+  --dispatching_;
+  if (dispatching_ == 0) sweep();
+}
+
+void EventDispatcher::sweep() {
+  std::erase_if(listeners_, [](const auto& listener) { return !listener->alive; });
+}
+
+void EventDispatcher::clear() {
+  for (auto& listener : listeners_) listener->alive = false;
+  if (dispatching_ == 0) sweep();
+  claims_.clear();
+  touches_.clear();
+  pending_.clear();
+  enabled_ = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/Event.h"
+#include "engine/Touch.h"
+#include "engine/Vec2.h"
+
+namespace engine {
+
+class Node;
+
+// Touch and key listeners bound to nodes at scene-graph priority: the front-most
+// node hears an event first. Touch listeners take one touch at a time: a touch
+// whose began callback returned true is claimed, and its moves and end go to that
+// listener. Nothing is swallowed. While disabled, every event is dropped.
+class EventDispatcher {
+ public:
+  struct TouchCallbacks {
+    std::function<bool(Touch*, Event*)> began;
+    std::function<void(Touch*, Event*)> moved;
+    std::function<void(Touch*, Event*)> ended;
+  };
+  using KeyCallback = std::function<void(int keyCode, Event*)>;
+  enum class TouchPhase { Began, Moved, Ended };
+
+  void addTouchListener(Node* owner, TouchCallbacks callbacks);
+  void addKeyListener(Node* owner, KeyCallback released);
+  void removeListeners(Node* owner);
+  std::size_t listenerCount() const;
+
+  void setEnabled(bool enabled) { enabled_ = enabled; }
+  bool isEnabled() const { return enabled_; }
+
+  // Host side: events wait in arrival order until the frame delivers them.
+  void queueTouch(TouchPhase phase, int touchId, Vec2 locationInView);
+  void queueKeyReleased(int keyCode);
+  void deliverQueued();
+  void clear();
+
+ private:
+  struct Listener {
+    std::uint64_t id;
+    Node* owner;
+    TouchCallbacks touch;
+    KeyCallback key;
+    bool alive;
+  };
+  struct Pending {
+    bool isKey;
+    TouchPhase phase;
+    int id;
+    Vec2 location;
+  };
+
+  std::vector<Listener*> frontToBack(bool keys) const;
+  void dispatchTouch(TouchPhase phase, int touchId, Vec2 locationInView);
+  void dispatchKey(int keyCode);
+  void sweep();
+
+  std::vector<std::unique_ptr<Listener>> listeners_;
+  std::map<int, std::vector<std::uint64_t>> claims_;
+  std::map<int, Touch> touches_;
+  std::deque<Pending> pending_;
+  std::uint64_t nextId_ = 1;
+  bool enabled_ = true;
+  int dispatching_ = 0;
+};
+
+}  // namespace engine

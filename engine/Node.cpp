@@ -1,0 +1,165 @@
+#include "engine/Node.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <numbers>
+#include <typeinfo>
+
+#include "engine/Director.h"
+
+namespace engine {
+namespace {
+
+std::uint64_t nextNodeId() {
+  static std::uint64_t counter = 0;
+  return ++counter;
+}
+
+}  // namespace
+
+Node::Node() : id_(nextNodeId()) {}
+
+Node::~Node() {
+  // Normally cleaned up when its scene ended; this covers nodes that never ran.
+  Director& director = Director::instance();
+  director.actionManager().stopAll(this);
+  director.scheduler().cancelCalls(this);
+  director.scheduler().removeUpdate(this);
+  director.eventDispatcher().removeListeners(this);
+  for (Node* child : children_) {
+    child->parent_ = nullptr;
+    child->release();
+  }
+}
+
+Node* Node::create() { return createNode<Node>(); }
+
+bool Node::init() { return true; }
+
+void Node::addChild(Node* child, int localZOrder) {
+  if (!child || child == this || child->parent_) return;
+  child->retain();
+  child->parent_ = this;
+  child->zOrder_ = localZOrder;
+  child->arrival_ = nextArrival_++;
+  children_.push_back(child);
+  childrenSorted_ = false;
+  if (running_) child->onEnter();
+}
+
+void Node::removeFromParent() {
+  Node* parent = parent_;
+  if (!parent) return;
+  if (running_) onExit();
+  cleanup();
+  std::erase(parent->children_, this);
+  parent_ = nullptr;
+  release();
+}
+
+const std::vector<Node*>& Node::children() const {
+  if (!childrenSorted_) sortChildren();
+  return children_;
+}
+
+void Node::sortChildren() const {
+  std::stable_sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
+    if (a->zOrder_ != b->zOrder_) return a->zOrder_ < b->zOrder_;
+    return a->arrival_ < b->arrival_;
+  });
+  childrenSorted_ = true;
+}
+
+void Node::setOpacity(int opacity) { opacity_ = std::clamp(opacity, 0, 255); }
+
+bool Node::isShown() const {
+  for (const Node* node = this; node; node = node->parent_) {
+    if (!node->visible_) return false;
+  }
+  return true;
+}
+
+void Node::setLocalZOrder(int z) {
+  zOrder_ = z;
+  if (parent_) parent_->childrenSorted_ = false;
+}
+
+AffineTransform Node::nodeToParentTransform() const {
+  const double anchorX = static_cast<double>(anchor_.x) * contentSize_.width;
+  const double anchorY = static_cast<double>(anchor_.y) * contentSize_.height;
+  double cosine = 1.0, sine = 0.0;
+  if (rotation_ != 0.0f) {
+    // Clockwise positive in a y-up space is a negative mathematical angle.
+    const double radians = -static_cast<double>(rotation_) * std::numbers::pi / 180.0;
+    cosine = std::cos(radians);
+    sine = std::sin(radians);
+  }
+  AffineTransform t;
+  t.a = cosine * scaleX_;
+  t.b = sine * scaleX_;
+  t.c = -sine * scaleY_;
+  t.d = cosine * scaleY_;
+  t.tx = position_.x - (t.a * anchorX + t.c * anchorY);
+  t.ty = position_.y - (t.b * anchorX + t.d * anchorY);
+  return t;
+}
+
+AffineTransform Node::nodeToWorldTransform() const {
+  AffineTransform t = nodeToParentTransform();
+  for (const Node* p = parent_; p; p = p->parent_) t = p->nodeToParentTransform().concat(t);
+  return t;
+}
+
+Rect Node::boundingBox() const {
+  return nodeToParentTransform().apply(Rect{0, 0, contentSize_.width, contentSize_.height});
+}
+
+Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const { return nodeToWorldTransform().inverse().apply(worldPoint); }
+
+Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const { return nodeToWorldTransform().apply(nodePoint); }
+
+void Node::runAction(ActionPtr action) { Director::instance().actionManager().add(this, std::move(action)); }
+
+void Node::stopAllActions() { Director::instance().actionManager().stopAll(this); }
+
+void Node::scheduleOnce(std::function<void()> call, double delaySeconds) {
+  Director::instance().scheduler().scheduleOnce(this, std::move(call), delaySeconds);
+}
+
+void Node::unscheduleAllCallbacks() { Director::instance().scheduler().cancelCalls(this); }
+
+void Node::onEnter() {
+  running_ = true;
+  for (Node* child : children()) child->onEnter();
+}
+
+void Node::onExit() {
+  for (Node* child : children()) child->onExit();
+  running_ = false;
+}
+
+void Node::cleanup() {
+  Director& director = Director::instance();
+  director.actionManager().stopAll(this);
+  director.scheduler().cancelCalls(this);
+  director.scheduler().removeUpdate(this);
+  director.eventDispatcher().removeListeners(this);
+  for (Node* child : children()) child->cleanup();
+}
+
+void Node::update(Ticks) {}
+
+std::string Node::className() const {
+  const char* mangled = typeid(*this).name();
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+  std::string name = (status == 0 && demangled) ? demangled.get() : mangled;
+  if (auto colon = name.rfind("::"); colon != std::string::npos) name = name.substr(colon + 2);
+  return name;
+}
+
+}  // namespace engine

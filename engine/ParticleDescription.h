@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Vec2.h"
+
+namespace engine {
+
+struct ColorRange {
+  float r = 1, g = 1, b = 1, a = 1;
+};
+
+// An emitter description in the common particle-designer property-list format.
+struct ParticleDescription {
+  enum class Mode { Gravity, Radius };
+
+  Mode mode = Mode::Gravity;
+  int maxParticles = 0;
+  double duration = -1;  // seconds; -1 emits for ever
+  float life = 1, lifeVariance = 0;
+  float angle = 90, angleVariance = 0;
+  Vec2 sourceVariance;
+  float startSize = 16, startSizeVariance = 0, endSize = -1, endSizeVariance = 0;
+  float startSpin = 0, startSpinVariance = 0, endSpin = 0, endSpinVariance = 0;
+  ColorRange startColor, startColorVariance{0, 0, 0, 0}, endColor, endColorVariance{0, 0, 0, 0};
+  // Gravity mode
+  Vec2 gravity;
+  float speed = 0, speedVariance = 0;
+  float radialAccel = 0, radialAccelVariance = 0, tangentialAccel = 0, tangentialAccelVariance = 0;
+  // Radius mode
+  float startRadius = 0, startRadiusVariance = 0, endRadius = 0, endRadiusVariance = 0;
+  float rotatePerSecond = 0, rotatePerSecondVariance = 0;
+  int blendSource = 770, blendDestination = 771;  // GL enums
+  std::string textureFile;
+
+  // Parses the property list; nothing when it is not one or lacks what an
+  // emitter needs (a particle count, a life and a texture name).
+  static std::optional<ParticleDescription> parse(const std::vector<unsigned char>& bytes);
+};
+
+}  // namespace engine

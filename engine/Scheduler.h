@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/Ticks.h"
+
+namespace engine {
+
+class Node;
+
+// Calls scheduled once after a delay, and per-frame updates of nodes that need
+// them (particle emitters). Like actions, they wait while their node is not in a
+// running scene, and cancelling never frees an entry in the middle of a pass.
+class Scheduler {
+ public:
+  void scheduleOnce(Node* target, std::function<void()> call, double delaySeconds);
+  void cancelCalls(Node* target);
+  void addUpdate(Node* target);
+  void removeUpdate(Node* target);
+  void tick(Ticks ticks);
+  void clear();
+
+ private:
+  struct Call {
+    Node* target;
+    std::function<void()> body;
+    Ticks remaining;
+    bool alive;
+  };
+  struct Update {
+    Node* target;
+    bool alive;
+  };
+  void sweep();
+
+  std::vector<Call> calls_;
+  std::vector<Update> updates_;
+  int ticking_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/Texture.h"
+
+#include <limits>
+#include <utility>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_NO_STDIO
+#include <stb_image.h>
+
+namespace engine {
+
+Texture::Texture(std::string name, int width, int height, std::vector<std::uint8_t> rgba, bool placeholder)
+    : name_(std::move(name)), width_(width), height_(height), rgba_(std::move(rgba)), placeholder_(placeholder) {}
+
+std::shared_ptr<Texture> Texture::decode(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return nullptr;
+  int width = 0, height = 0, channels = 0;
+  stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
+  if (!data) return nullptr;
+  std::vector<std::uint8_t> rgba(data, data + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  stbi_image_free(data);
+  return std::make_shared<Texture>(name, width, height, std::move(rgba), false);
+}
+
+std::shared_ptr<Texture> Texture::placeholder(const std::string& name) {
+  // Magenta and white checks with a dark frame: plainly "something is missing".
+  constexpr int kSize = 64;
+  std::vector<std::uint8_t> rgba(kSize * kSize * 4);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      std::uint8_t* p = &rgba[(y * kSize + x) * 4];
+      const bool frame = x < 2 || y < 2 || x >= kSize - 2 || y >= kSize - 2;
+      const bool check = ((x / 8) + (y / 8)) % 2 == 0;
+      p[0] = frame ? 40 : (check ? 230 : 255);
+      p[1] = frame ? 40 : (check ? 40 : 255);
+      p[2] = frame ? 40 : (check ? 200 : 255);
+      p[3] = 255;
+    }
+  }
+  return std::make_shared<Texture>(name, kSize, kSize, std::move(rgba), true);
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A decoded picture: straight (not premultiplied) RGBA, rows from the top.
+class Texture {
+ public:
+  Texture(std::string name, int width, int height, std::vector<std::uint8_t> rgba, bool placeholder);
+
+  // Decodes PNG bytes; nothing when they are not a picture.
+  static std::shared_ptr<Texture> decode(const std::string& name, const std::vector<std::uint8_t>& bytes);
+  // The visible stand-in for a picture that is missing or broken: 64 x 64.
+  static std::shared_ptr<Texture> placeholder(const std::string& name);
+
+  const std::string& name() const { return name_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const std::vector<std::uint8_t>& pixels() const { return rgba_; }
+  bool isPlaceholder() const { return placeholder_; }
+
+ private:
+  std::string name_;
+  int width_;
+  int height_;
+  std::vector<std::uint8_t> rgba_;
+  bool placeholder_;
+};
+
+}  // namespace engine

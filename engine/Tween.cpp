@@ -1,0 +1,18 @@
+#include "engine/Tween.h"
+
+#include <utility>
+
+namespace engine {
+
+Tween::Tween(Ticks duration, Begin begin) : IntervalAction(duration), begin_(std::move(begin)) {}
+
+void Tween::start(Node* target, Action* root) {
+  IntervalAction::start(target, root);
+  apply_ = begin_ ? begin_(target) : Apply{};
+}
+
+void Tween::update(double t) {
+  if (apply_) apply_(t);
+}
+
+}  // namespace engine

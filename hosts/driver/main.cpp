@@ -1,0 +1,86 @@
+// The headless driver: the whole game on a virtual clock, driven by one command
+// per line on standard input (or a script file), answering one line of JSON each.
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "hosts/headless/DriverSession.h"
+
+namespace {
+
+void usage() {
+  std::cerr << "usage: pellinqua-driver [--size WxH] [--assets DIR] [--seed N] [--script FILE]\n";
+}
+
+std::optional<engine::Size> parseSize(const std::string& text) {
+  unsigned width = 0, height = 0;
+  char x = 0, extra = 0;
+  if (std::sscanf(text.c_str(), "%u%c%u%c", &width, &x, &height, &extra) != 3 || (x != 'x' && x != 'X')) return {};
+  if (width == 0 || height == 0 || width > 16384 || height > 16384) return {};
+  return engine::Size{static_cast<float>(width), static_cast<float>(height)};
+}
+
+std::optional<std::uint32_t> parseSeed(const std::string& text) {
+  char* end = nullptr;
+  const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || value > 0xffffffffull) return {};
+  return static_cast<std::uint32_t>(value);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  HeadlessSession::Options options;
+  std::string script;
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (i + 1 >= argc) {
+      usage();
+      return 2;
+    }
+    const std::string value = argv[++i];
+    if (option == "--size") {
+      auto size = parseSize(value);
+      if (!size) {
+        std::cerr << "pellinqua-driver: --size wants WxH, for example 1024x768\n";
+        return 2;
+      }
+      options.windowSize = *size;
+    } else if (option == "--assets") {
+      options.assets = value;
+    } else if (option == "--seed") {
+      auto seed = parseSeed(value);
+      if (!seed) {
+        std::cerr << "pellinqua-driver: --seed wants a whole number\n";
+        return 2;
+      }
+      options.seed = *seed;
+    } else if (option == "--script") {
+      script = value;
+    } else {
+      usage();
+      return 2;
+    }
+  }
+
+  std::ifstream file;
+  if (!script.empty()) {
+    file.open(script);
+    if (!file) {
+      std::cerr << "pellinqua-driver: cannot read " << script << "\n";
+      return 2;
+    }
+  }
+  std::istream& in = script.empty() ? std::cin : file;
+
+  DriverSession session(options);
+  for (std::string line; !session.quitRequested() && std::getline(in, line);) {
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    std::cout << session.execute(line) << '\n' << std::flush;
+  }
+  return 0;
+}

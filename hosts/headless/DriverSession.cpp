@@ -1,0 +1,312 @@
+#include "hosts/headless/DriverSession.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/Director.h"
+#include "engine/Layer.h"
+#include "engine/Node.h"
+#include "engine/ParticleSystem.h"
+#include "engine/RecordingAudio.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/View.h"
+#include "hosts/headless/NodeJson.h"
+#include "hosts/headless/SceneWalk.h"
+#include "shell/GameState.h"
+
+using json = nlohmann::ordered_json;
+using Phase = engine::EventDispatcher::TouchPhase;
+
+namespace {
+
+// A bad argument: its message becomes the reply's error.
+struct CommandError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+DriverSession::Screenshotter& screenshotter() {
+  static DriverSession::Screenshotter instance;
+  return instance;
+}
+
+double number(const std::string& text, const char* what) {
+  double value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || ptr != end || !std::isfinite(value)) {
+    throw CommandError(std::string(what) + " is not a number: \"" + text + "\"");
+  }
+  return value;
+}
+
+long long whole(const std::string& text, const char* what) {
+  long long value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || ptr != end) throw CommandError(std::string(what) + " is not a whole number: \"" + text + "\"");
+  return value;
+}
+
+long long framesFor(double seconds) {
+  if (seconds < 0) throw CommandError("a time cannot be negative");
+  return std::llround(seconds * static_cast<double>(engine::kFramesPerSecond));
+}
+
+json layerClassOf(const engine::Scene* scene) {
+  if (!scene) return nullptr;
+  for (const engine::Node* child : scene->children()) {
+    if (dynamic_cast<const engine::Layer*>(child)) return NodeJson::reportedClass(*child);
+  }
+  return NodeJson::reportedClass(*scene);
+}
+
+const engine::Node* findById(const engine::Node* root, std::uint64_t id) {
+  if (!root) return nullptr;
+  if (root->id() == id) return root;
+  for (const engine::Node* child : root->children()) {
+    if (const engine::Node* found = findById(child, id)) return found;
+  }
+  return nullptr;
+}
+
+std::vector<std::string> split(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+}  // namespace
+
+DriverSession::DriverSession(const HeadlessSession::Options& options) : session_(options) {}
+
+void DriverSession::setScreenshotter(Screenshotter shooter) { screenshotter() = std::move(shooter); }
+
+const std::map<std::string, DriverSession::Command>& DriverSession::commands() {
+  static const std::map<std::string, Command> table = {
+      {"launch", {&DriverSession::launch, 0, 0}},         {"wait", {&DriverSession::wait, 1, 1}},
+      {"frames", {&DriverSession::frames, 1, 1}},         {"down", {&DriverSession::down, 2, 3}},
+      {"move", {&DriverSession::move, 2, 3}},             {"up", {&DriverSession::up, 2, 3}},
+      {"tap", {&DriverSession::tap, 2, 2}},               {"drag", {&DriverSession::drag, 5, 6}},
+      {"key", {&DriverSession::key, 1, 1}},               {"background", {&DriverSession::background, 0, 0}},
+      {"foreground", {&DriverSession::foreground, 0, 0}}, {"scene", {&DriverSession::scene, 0, 0}},
+      {"tree", {&DriverSession::tree, 0, 0}},             {"find", {&DriverSession::find, 1, 1}},
+      {"node", {&DriverSession::node, 1, 1}},             {"state", {&DriverSession::state, 0, 0}},
+      {"audio", {&DriverSession::audio, 0, 0}},           {"bridge", {&DriverSession::bridge, 0, 0}},
+      {"exitdialog", {&DriverSession::exitDialog, 1, 1}}, {"screenshot", {&DriverSession::screenshot, 1, 1}},
+      {"time", {&DriverSession::time, 0, 0}},             {"quit", {&DriverSession::quit, 0, 0}},
+  };
+  return table;
+}
+
+std::string DriverSession::execute(const std::string& line) {
+  std::vector<std::string> words = split(line);
+  if (words.empty()) return json{{"ok", false}, {"error", "empty command"}}.dump();
+  const std::string name = words.front();
+  auto found = commands().find(name);
+  if (found == commands().end()) return json{{"ok", false}, {"error", "unknown command: " + name}}.dump();
+  Args args(words.begin() + 1, words.end());
+  // Names of pictures may hold spaces: `find` takes the rest of the line.
+  if (name == "find" && !args.empty()) {
+    const std::size_t start = line.find_first_not_of(" \t", line.find(name) + name.size());
+    std::string rest = line.substr(start);
+    rest.erase(rest.find_last_not_of(" \t\r") + 1);
+    args = {rest};
+  }
+  const Command& command = found->second;
+  if (args.size() < command.minArgs || args.size() > command.maxArgs) {
+    return json{{"ok", false}, {"error", name + ": wrong number of arguments"}}.dump();
+  }
+  try {
+    json reply = (this->*command.handler)(args);
+    json out = {{"ok", true}};
+    out.update(reply);
+    return out.dump();
+  } catch (const CommandError& error) {
+    return json{{"ok", false}, {"error", name + ": " + error.what()}}.dump();
+  }
+}
+
+json DriverSession::withTime(json reply) const {
+  reply["t"] = engine::Director::instance().time();
+  return reply;
+}
+
+json DriverSession::launch(const Args&) {
+  if (session_.launched()) throw CommandError("the game is already launched");
+  session_.launch();
+  return json::object();
+}
+
+json DriverSession::wait(const Args& args) {
+  session_.advanceFrames(framesFor(number(args[0], "seconds")));
+  return withTime(json::object());
+}
+
+json DriverSession::frames(const Args& args) {
+  const long long count = whole(args[0], "frames");
+  if (count < 0) throw CommandError("frames cannot be negative");
+  session_.advanceFrames(count);
+  return withTime(json::object());
+}
+
+json DriverSession::touchCommand(Phase phase, const Args& args) {
+  const engine::Vec2 point{static_cast<float>(number(args[0], "x")), static_cast<float>(number(args[1], "y"))};
+  const int id = args.size() > 2 ? static_cast<int>(whole(args[2], "touch id")) : 0;
+  session_.touch(phase, point, id);
+  return json::object();
+}
+
+json DriverSession::down(const Args& args) { return touchCommand(Phase::Began, args); }
+json DriverSession::move(const Args& args) { return touchCommand(Phase::Moved, args); }
+json DriverSession::up(const Args& args) { return touchCommand(Phase::Ended, args); }
+
+json DriverSession::tap(const Args& args) {
+  const engine::Vec2 point{static_cast<float>(number(args[0], "x")), static_cast<float>(number(args[1], "y"))};
+  session_.touch(Phase::Began, point);
+  session_.advanceFrames(1);
+  session_.touch(Phase::Ended, point);
+  session_.advanceFrames(1);
+  return withTime(json::object());
+}
+
+json DriverSession::drag(const Args& args) {
+  const engine::Vec2 from{static_cast<float>(number(args[0], "x1")), static_cast<float>(number(args[1], "y1"))};
+  const engine::Vec2 to{static_cast<float>(number(args[2], "x2")), static_cast<float>(number(args[3], "y2"))};
+  const long long steps = whole(args[4], "moves");
+  if (steps < 1) throw CommandError("a drag needs at least one move");
+  const double seconds = args.size() > 5 ? number(args[5], "seconds") : 0.0;
+  const long long framesBetween = framesFor(seconds / static_cast<double>(steps));
+  session_.touch(Phase::Began, from);
+  for (long long i = 1; i <= steps; ++i) {
+    session_.advanceFrames(framesBetween);
+    const float f = static_cast<float>(i) / static_cast<float>(steps);
+    session_.touch(Phase::Moved, from + (to - from) * f);
+  }
+  session_.touch(Phase::Ended, to);
+  return withTime(json::object());
+}
+
+json DriverSession::key(const Args& args) {
+  session_.keyReleased(args[0] == "back" ? HeadlessSession::kBackKey : static_cast<int>(whole(args[0], "key code")));
+  return json::object();
+}
+
+json DriverSession::background(const Args&) {
+  session_.enterBackground();
+  return json::object();
+}
+
+json DriverSession::foreground(const Args&) {
+  session_.returnToForeground();
+  return json::object();
+}
+
+json DriverSession::scene(const Args&) {
+  auto& director = engine::Director::instance();
+  return {{"scene", layerClassOf(director.runningScene())},
+          {"transition", director.isInTransition()},
+          {"from", director.isInTransition() ? layerClassOf(director.outgoingScene()) : json(nullptr)}};
+}
+
+json DriverSession::tree(const Args&) {
+  const engine::Scene* running = engine::Director::instance().runningScene();
+  return {{"tree", running ? NodeJson::describe(*running, true) : json(nullptr)}};
+}
+
+json DriverSession::find(const Args& args) {
+  json nodes = json::array();
+  if (const engine::Scene* running = engine::Director::instance().runningScene()) {
+    SceneWalk::inDrawingOrder(*running, [&](const engine::Node& node) {
+      const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+      const auto* emitter = dynamic_cast<const engine::ParticleSystem*>(&node);
+      if ((sprite && sprite->imageFile() == args[0]) || (emitter && emitter->file() == args[0]) ||
+          NodeJson::reportedClass(node) == args[0]) {
+        nodes.push_back(NodeJson::describe(node, false));
+      }
+    });
+  }
+  return {{"nodes", nodes}};
+}
+
+json DriverSession::node(const Args& args) {
+  const long long id = whole(args[0], "node id");
+  auto& director = engine::Director::instance();
+  const engine::Node* found = findById(director.runningScene(), static_cast<std::uint64_t>(id));
+  if (!found) found = findById(director.outgoingScene(), static_cast<std::uint64_t>(id));
+  if (!found) throw CommandError("no node with id " + args[0]);
+  return {{"node", NodeJson::describe(*found, true)}};
+}
+
+json DriverSession::state(const Args&) {
+  auto& director = engine::Director::instance();
+  const engine::Size design = director.winSize();
+  json globals = {{"Win_SizeX", Win_SizeX},
+                  {"Win_SizeY", Win_SizeY},
+                  {"My_ScreenSize", {My_ScreenSize.width, My_ScreenSize.height}},
+                  {"isIphone5", isIphone5},
+                  {"isIphone6", isIphone6},
+                  {"I5_Width", I5_Width},
+                  {"I5_Height", I5_Height},
+                  {"isSoundOn", isSoundOn},
+                  {"isBG_Sound", isBG_Sound},
+                  {"level_count", level_count},
+                  {"which_level", which_level}};
+  return {{"state", globals},
+          {"design", {design.width, design.height}},
+          {"input", director.eventDispatcher().isEnabled()},
+          {"paused", director.isPaused()}};
+}
+
+json DriverSession::audio(const Args&) {
+  json events = json::array();
+  for (const auto& call : session_.audio().take()) {
+    json e = {{"t", call.time}, {"op", call.op}};
+    if (call.op == "music") {
+      e["file"] = call.file;
+      e["loop"] = call.loop;
+    } else if (call.op == "volume") {
+      e["value"] = call.value;
+    } else if (call.op == "effect") {
+      e.update({{"file", call.file}, {"loop", call.loop}, {"pitch", call.pitch}, {"pan", call.pan},
+                {"gain", call.gain}, {"id", call.id}});
+    } else if (call.op == "stop") {
+      e["id"] = call.id;
+    }
+    events.push_back(e);
+  }
+  return {{"events", events}};
+}
+
+json DriverSession::bridge(const Args&) {
+  json events = json::array();
+  for (const auto& call : session_.bridge().take()) {
+    json e = {{"t", call.time}, {"op", call.op}};
+    if (call.code >= 0) e["code"] = call.code;
+    events.push_back(e);
+  }
+  return {{"events", events}};
+}
+
+json DriverSession::exitDialog(const Args& args) {
+  if (args[0] != "on" && args[0] != "off") throw CommandError("say on or off");
+  session_.offerExitDialog(args[0] == "on");
+  return json::object();
+}
+
+json DriverSession::screenshot(const Args& args) {
+  if (!screenshotter()) throw CommandError("this driver was built without the renderer");
+  const std::string error = screenshotter()(args[0]);
+  if (!error.empty()) throw CommandError(error);
+  return {{"file", args[0]}};
+}
+
+json DriverSession::time(const Args&) { return withTime(json::object()); }
+
+json DriverSession::quit(const Args&) {
+  quit_ = true;
+  return json::object();
+}
