@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/Ease.h"
 #include "engine/Easing.h"
@@ -29,11 +30,19 @@ float jumpLift(double t, float height, int jumps) {
   return static_cast<float>(height * 4.0 * phase * (1.0 - phase));
 }
 
-Vec2 jumpAt(Vec2 from, Vec2 delta, float height, int jumps, double t) {
-  if (t >= 1.0) return from + delta;
-  Vec2 p = lerp(from, from + delta, t);
-  p.y += jumpLift(t, height, jumps);
-  return p;
+// Moves and jumps stack: each one carries along whatever else moved the node since
+// its last step (another move or jump running at the same time, or the game), so
+// a move and a hop in place run together give a hopping move.
+Tween::Apply stackedPath(Node* node, Vec2 delta, float height, int jumps) {
+  auto start = std::make_shared<Vec2>(node->position());
+  auto last = std::make_shared<Vec2>(node->position());
+  return [node, delta, height, jumps, start, last](double t) {
+    *start = *start + (node->position() - *last);
+    Vec2 p = t >= 1.0 ? *start + delta : lerp(*start, *start + delta, t);
+    if (jumps > 0 && t < 1.0) p.y += jumpLift(t, height, jumps);
+    node->setPosition(p);
+    *last = p;
+  };
 }
 
 }  // namespace
@@ -41,32 +50,21 @@ Vec2 jumpAt(Vec2 from, Vec2 delta, float height, int jumps, double t) {
 IntervalPtr Actions::delay(double seconds) { return tween(seconds, nullptr); }
 
 IntervalPtr Actions::moveTo(double seconds, Vec2 target) {
-  return tween(seconds, [target](Node* node) {
-    const Vec2 from = node->position();
-    return [node, from, target](double t) { node->setPosition(t >= 1.0 ? target : lerp(from, target, t)); };
-  });
+  return tween(seconds, [target](Node* node) { return stackedPath(node, target - node->position(), 0, 0); });
 }
 
 IntervalPtr Actions::moveBy(double seconds, Vec2 delta) {
-  return tween(seconds, [delta](Node* node) {
-    const Vec2 from = node->position();
-    return [node, from, delta](double t) { node->setPosition(t >= 1.0 ? from + delta : lerp(from, from + delta, t)); };
-  });
+  return tween(seconds, [delta](Node* node) { return stackedPath(node, delta, 0, 0); });
 }
 
 IntervalPtr Actions::jumpTo(double seconds, Vec2 target, float height, int jumps) {
   return tween(seconds, [target, height, jumps](Node* node) {
-    const Vec2 from = node->position();
-    const Vec2 delta = target - from;
-    return [node, from, delta, height, jumps](double t) { node->setPosition(jumpAt(from, delta, height, jumps, t)); };
+    return stackedPath(node, target - node->position(), height, jumps);
   });
 }
 
 IntervalPtr Actions::jumpBy(double seconds, Vec2 delta, float height, int jumps) {
-  return tween(seconds, [delta, height, jumps](Node* node) {
-    const Vec2 from = node->position();
-    return [node, from, delta, height, jumps](double t) { node->setPosition(jumpAt(from, delta, height, jumps, t)); };
-  });
+  return tween(seconds, [delta, height, jumps](Node* node) { return stackedPath(node, delta, height, jumps); });
 }
 
 IntervalPtr Actions::scaleTo(double seconds, float scale) { return scaleTo(seconds, scale, scale); }
