@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "EngineTest.h"
+#include "engine/Director.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "hosts/headless/DriverSession.h"
+
+using nlohmann::json;
+
+namespace {
+
+// Runs the driver binary on a script and returns its standard output lines.
+std::vector<std::string> runDriver(const std::string& script, const std::string& options = "") {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / ("driver-test-" + std::to_string(::getpid()) + ".txt");
+  std::ofstream(file) << script;
+  const std::string command = std::string(PELLINQUA_DRIVER) + " " + options + " --script " + file.string() + " 2>/dev/null";
+  std::vector<std::string> lines;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[1 << 16];
+    while (std::fgets(buffer, sizeof buffer, pipe)) {
+      std::string line(buffer);
+      if (!line.empty() && line.back() == '\n') line.pop_back();
+      lines.push_back(line);
+    }
+    pclose(pipe);
+  }
+  std::filesystem::remove(file);
+  return lines;
+}
+
+TEST(DriverBinaryTest, LaunchReportsTheGlobalsAndTheLoopingMusic) {
+  const auto lines = runDriver("launch\nwait 0.5\nstate\naudio\n");
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], R"({"ok":true})");
+  EXPECT_EQ(json::parse(lines[1])["t"].get<double>(), 0.5);
+  const json state = json::parse(lines[2])["state"];
+  EXPECT_EQ(state["Win_SizeX"].get<float>(), 1024);
+  EXPECT_EQ(state["I5_Width"].get<int>(), 44);
+  EXPECT_TRUE(state["isBG_Sound"].get<bool>());
+  const json events = json::parse(lines[3])["events"];
+  ASSERT_GE(events.size(), 2u);
+  EXPECT_EQ(events[0]["op"], "music");
+  EXPECT_EQ(events[0]["file"], "MAIN SCRREN.mp3");
+  EXPECT_EQ(events[0]["loop"], true);
+  EXPECT_EQ(events[1]["op"], "volume");
+  EXPECT_EQ(events[1]["value"].get<double>(), 0.5);
+}
+
+TEST(DriverBinaryTest, EveryLineIsOneJsonReplyWithOkFirstAndBadLinesDoNotStopIt) {
+  const auto lines = runDriver("bogus\nwait\nwait soon\nframes 1.5\ndown 1\nkey\nexitdialog maybe\nnode 999999\ntime\n",
+                               "--size 2208x1242");
+  ASSERT_EQ(lines.size(), 9u);
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    const json reply = json::parse(lines[i]);
+    EXPECT_EQ(lines[i].rfind(R"({"ok":false,"error":)", 0), 0u) << lines[i];
+    EXPECT_FALSE(reply["error"].get<std::string>().empty());
+  }
+  EXPECT_NE(json::parse(lines[0])["error"].get<std::string>().find("bogus"), std::string::npos);
+  EXPECT_EQ(lines.back(), R"({"ok":true,"t":0.0})");
+}
+
+TEST(DriverBinaryTest, TheSameScriptGivesTheSameOutput) {
+  const std::string script = "launch\nwait 1\ntap 512 384\ndrag 100 100 300 300 10 1\ntree\naudio\nbridge\n";
+  EXPECT_EQ(runDriver(script, "--seed 5"), runDriver(script, "--seed 5"));
+}
+
+TEST(DriverBinaryTest, RejectsBadOptions) {
+  for (const char* options : {"--size 1024", "--size 0x768", "--seed minus", "--frobnicate 1"}) {
+    const std::string command = std::string(PELLINQUA_DRIVER) + " " + options + " </dev/null >/dev/null 2>&1";
+    EXPECT_NE(std::system(command.c_str()), 0) << options;
+  }
+}
+
+HeadlessSession::Options fixtureOptions() {
+  HeadlessSession::Options options;
+  options.assets = fixtureFolder("engine");
+  return options;
+}
+
+// The driver session is the one headless run of each test.
+class DriverSessionTest : public ::testing::Test {
+ protected:
+  json run(const std::string& line) { return json::parse(driver_.execute(line)); }
+  DriverSession driver_{fixtureOptions()};
+};
+
+TEST_F(DriverSessionTest, TapAndDragAdvanceTheClockAsDocumented) {
+  run("launch");
+  EXPECT_DOUBLE_EQ(run("tap 10 10")["t"].get<double>(), 2.0 / 60.0);
+  EXPECT_NEAR(run("drag 0 0 100 0 4 1")["t"].get<double>(), 2.0 / 60.0 + 60.0 / 60.0, 1e-9);
+  EXPECT_NEAR(run("wait 0.51")["t"].get<double>(), (2 + 60 + 31) / 60.0, 1e-9);
+}
+
+TEST_F(DriverSessionTest, FindAndNodeDescribeSpritesAsTheGameSeesThem) {
+  run("launch");
+  auto* scene = engine::Scene::create();
+  auto* layer = engine::Layer::create();
+  scene->addChild(layer);
+  auto* sprite = engine::Sprite::create("red_40x20.png");
+  sprite->setPosition(100, 50);
+  sprite->setAnchorPoint({0.3f, 0.9f});
+  sprite->setLocalZOrder(10);
+  layer->addChild(sprite, 10);
+  engine::Director::instance().replaceScene(scene);
+  run("frames 1");
+
+  const json found = run("find red_40x20.png");
+  ASSERT_EQ(found["nodes"].size(), 1u);
+  const json& node = found["nodes"][0];
+  EXPECT_EQ(node["type"], "Sprite");
+  EXPECT_EQ(node["class"], "Sprite");
+  EXPECT_EQ(node["image"], "red_40x20.png");
+  EXPECT_EQ(node["box"], json::array({88, 32, 40, 20}));
+  EXPECT_EQ(node["wbox"], node["box"]);
+  EXPECT_EQ(node["z"], 10);
+  EXPECT_EQ(node["active"], nullptr);
+  EXPECT_FALSE(node.contains("children"));
+
+  const json again = run("node " + std::to_string(node["id"].get<std::uint64_t>()));
+  EXPECT_TRUE(again["ok"].get<bool>());
+  EXPECT_TRUE(again["node"].contains("children"));
+  EXPECT_EQ(run("scene")["scene"], "Layer");
+
+  sprite->removeFromParent();
+  EXPECT_FALSE(run("node " + std::to_string(node["id"].get<std::uint64_t>()))["ok"].get<bool>());
+}
+
+TEST_F(DriverSessionTest, ExitDialogCanBeWithdrawn) {
+  EXPECT_TRUE(run("exitdialog off")["ok"].get<bool>());
+  EXPECT_TRUE(run("exitdialog on")["ok"].get<bool>());
+  EXPECT_TRUE(run("bridge")["events"].empty());
+}
+
+}  // namespace
