@@ -6,6 +6,7 @@
 #include "EngineTest.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
+#include "engine/ReleasePool.h"
 #include "engine/Scene.h"
 #include "engine/Touch.h"
 #include "engine/View.h"
@@ -156,6 +157,7 @@ TEST(ViewTest, ExactFitConvertsEachAxisOnItsOwn) {
     EXPECT_FLOAT_EQ(back.y, c.view.y);
     view->release();
   }
+  engine::ReleasePool::instance().drain();
   engine::View::setHostFrameSize({1024, 768});
 }
 
