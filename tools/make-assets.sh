@@ -63,10 +63,20 @@ say "$W/raw_perfect.wav"    "Perfect!"
 say "$W/raw_Well_Done.wav"  "Well done!"
 (cd "$ROOT/tools/assets" && "$PY" music.py "$W/raw_MAIN SCRREN.wav")
 
-# peak at -3 dBFS before encoding leaves room for the encoder's overshoot
+# Similar loudness: every effect and voice is brought to the same RMS level,
+# unless that would lift its peak above -4 dBFS (room for the encoder's
+# overshoot, so the decoded peak stays below -1 dBFS). The tune: peak -3 dBFS.
+level() {  # prints the gain in dB for a WAV
+  $SOX "$1" -n stats 2>&1 | awk '/^Pk lev dB/ {pk=$4} /^RMS lev dB/ {rms=$4}
+    END {g = -17 - rms; if (g > -4 - pk) g = -4 - pk; printf "%.2f", g}'
+}
 for raw in "$W"/raw_*.wav; do
   name=$(basename "$raw" .wav); name=${name#raw_}
-  $SOX "$raw" -r 44100 -c 1 -b 16 "$W/$name.wav" gain -n -3
+  if [ "$name" = "MAIN SCRREN" ]; then
+    $SOX "$raw" -r 44100 -c 1 -b 16 "$W/$name.wav" gain -n -3
+  else
+    $SOX "$raw" -r 44100 -c 1 -b 16 "$W/$name.wav" gain "$(level "$raw")"
+  fi
 done
 for wav in "$W"/*.wav; do
   name=$(basename "$wav" .wav)

@@ -160,7 +160,7 @@ PICTURES = {
     "SV_Dust_5": (100, 84, o.stain(o.MUD, 45)),
     "SV_Dust_6": (100, 84, o.stain(o.GRIME, 46)),
     "SV_Dust_7": (100, 84, o.stain(o.GREASE, 47)),
-    "SV_Dust_8": (440, 260, o.lather),
+    "SV_Dust_8": (460, 290, o.lather),
     "TV_mainTool_1": (196, 180, lambda s: t.toilet_brush(s, False), (0, 38, 76, 108)),
     "tV_Use_1": (196, 180, lambda s: t.toilet_brush(s, True), (0, 38, 76, 108)),
     # toilet
