@@ -4,6 +4,7 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/View.h"
+#include "menus/SplashScreen.h"
 #include "shell/GameState.h"
 #include "shell/ScreenClass.h"
 #include "shell/SoundPolicy.h"
@@ -35,7 +36,7 @@ bool GameApplication::launchFinished() {
   audio.playBackgroundMusic(SoundPolicy::kMusicFile, true);
   audio.setBackgroundMusicVolume(SoundPolicy::kAudibleVolume);
 
-  director.runWithScene(engine::Scene::create());
+  director.runWithScene(SplashScreen::createScene());
   return true;
 }
 
