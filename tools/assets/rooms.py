@@ -259,9 +259,10 @@ def toilet(s):
 def sink(s):
     tile_shine(s)
     s.add(*tiles(s, 0, 0, W, Y(520), 64, "#ffe3d3", "#ffd3bd", "#f2b79a"))
-    # mirror
-    s.add(rect(340, 20, 344, 110, "#ffffff", rx=24, sw=6), rect(354, 32, 316, 86, s.radial("#f2fbff", "#bfe3f2"), rx=16, sw=3))
-    s.add(highlight(420, 70, 30, 10, .6, -20))
+    # two round mirrors beside the tap, a towel ring
+    for cx in (220, 824):
+        s.add(circle(cx, 120, 80, "#ffffff", sw=6), circle(cx, 120, 66, s.radial("#f2fbff", "#bfe3f2"), sw=3))
+        s.add(highlight(cx - 24, 96, 20, 9, .6, -30))
     # vanity counter with the big basin
     s.add(rect(-10, Y(520), W + 20, 420, s.shade("#ff9f80"), sw=7))
     s.add(rect(-10, Y(520), W + 20, 34, s.shade("#ffb8a0"), sw=6))
