@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// An axis-aligned box. Tests treat it as closed on all sides; a box with no width
-// or no height is empty and contains or meets nothing.
+// An axis-aligned box. Tests treat it as closed on all sides, so a box without
+// area (a sprite without image, or at scale 0) still stands for its point: it
+// contains that point and meets any box the point lies in or on.
 struct Rect {
   Vec2 origin;
   Size size;
@@ -21,7 +22,6 @@ struct Rect {
   float midX() const { return origin.x + size.width * 0.5f; }
   float midY() const { return origin.y + size.height * 0.5f; }
 
-  bool isEmpty() const;
   bool containsPoint(Vec2 p) const;
   bool intersectsRect(const Rect& other) const;
   bool operator==(const Rect&) const = default;

@@ -50,16 +50,20 @@ TEST_F(GeometryTest, BoundingBoxFollowsAnchorScaleAndRotation) {
   }
 }
 
-TEST_F(GeometryTest, EmptyBoxesMeetNothingAndClosedBoxesKeepTheirEdges) {
+TEST_F(GeometryTest, BoxesWithoutAreaStandForTheirPointAndEdgesCount) {
   Sprite* blank = Sprite::create();
   blank->setPosition(50, 50);
-  EXPECT_TRUE(blank->boundingBox().isEmpty());
-  EXPECT_FALSE(blank->boundingBox().containsPoint({50, 50}));
-  EXPECT_FALSE(blank->boundingBox().intersectsRect({0, 0, 100, 100}));
+  expectRect(blank->boundingBox(), {50, 50, 0, 0});
+  EXPECT_TRUE(blank->boundingBox().containsPoint({50, 50}));
+  EXPECT_FALSE(blank->boundingBox().containsPoint({50.5f, 50}));
 
-  Sprite* vanished = Sprite::create("red_40x20.png");
-  vanished->setScale(0);
-  EXPECT_FALSE(vanished->boundingBox().containsPoint(vanished->position()));
+  // A picture at scale 0 (a bubble before it grows) is met by a box over its point.
+  Sprite* bubble = Sprite::create("red_40x20.png");
+  bubble->setPosition(200, 100);
+  bubble->setScale(0);
+  EXPECT_TRUE(bubble->boundingBox().intersectsRect({180, 90, 40, 40}));
+  EXPECT_TRUE(bubble->boundingBox().intersectsRect({200, 100, 10, 10}));
+  EXPECT_FALSE(bubble->boundingBox().intersectsRect({201, 90, 40, 40}));
 
   const Rect box{0, 0, 10, 10};
   EXPECT_TRUE(box.containsPoint({10, 10}));
