@@ -6,6 +6,7 @@
 #include "engine/Sprite.h"
 #include "menus/MainScreen.h"
 #include "menus/MenuSupport.h"
+#include "rooms/BathRoomViewCleanning.h"
 #include "shell/DesignGrid.h"
 #include "shell/GameState.h"
 #include "shell/SoundPolicy.h"
@@ -158,10 +159,12 @@ void Level_screen::goHome() {
 void Level_screen::ReplaceScene() {
   engine::Scene* room = nullptr;
   switch (which_level) {
+    case kBathroom:
+      room = BathRoomViewCleanning::createScene();
+      break;
     case kGarden:    // GardenView
     case kBedroom:   // RoomCleanning
     case kKitchen:   // kitchenCleaningView
-    case kBathroom:  // BathRoomViewCleanning
     case kToilet:    // ToilateView
     case kSink:      // ShinkView
     default:

@@ -1,0 +1,11 @@
+#pragma once
+
+// While a room animates on its own (a spray flight, a drop into the bin) no
+// touch or key may reach any listener, the settings panel's included. The
+// engine has one dispatcher, so locking it locks everything; a touch that ends
+// meanwhile is never reported.
+class InputLock {
+ public:
+  static void off();
+  static void on();
+};

@@ -1,0 +1,14 @@
+#include "rooms/RoomSetup.h"
+
+#include "engine/Sprite.h"
+#include "menus/SettingPanel.h"
+#include "rooms/RoomSprites.h"
+
+void RoomSetup::addSettingPanel(engine::Layer* room, SettingPanel*& panelGlobal) {
+  panelGlobal = SettingPanel::create();
+  room->addChild(panelGlobal, kSettingPanelZ);
+}
+
+engine::Sprite* RoomSetup::addBackground(engine::Layer* room, const std::string& file) {
+  return RoomSprites::add(room, file, 0, windowCentre());
+}

@@ -1,0 +1,9 @@
+#include "rooms/SoundThrottle.h"
+
+#include "menus/MenuSupport.h"
+
+bool SoundThrottle::tryStart(engine::Node* timer) {
+  if (isBusy(timer)) return false;
+  startBusyTimer(timer, kSeconds);
+  return true;
+}
