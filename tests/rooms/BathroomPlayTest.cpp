@@ -1,0 +1,250 @@
+// One whole play of the bathroom on the virtual clock, stage by stage.
+#include <gtest/gtest.h>
+
+#include "BathroomTest.h"
+#include "engine/Director.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "menus/SettingPanel.h"
+#include "shell/GameState.h"
+
+using engine::Vec2;
+
+namespace {
+
+constexpr Vec2 kOffScreen{-500, 384};
+constexpr int kSharedItems[] = {1, 2, 6, 7};
+constexpr double kFrame = 1.0 / 60.0;
+
+// While the finger rubs every frame, the towel sound starts every 0.5 s exactly.
+void expectThrottled(const std::vector<double>& times, int moves) {
+  ASSERT_EQ(static_cast<int>(times.size()), (moves - 1) / 30 + 1);
+  for (std::size_t i = 1; i < times.size(); ++i) EXPECT_NEAR(times[i] - times[i - 1], 0.5, 1e-9);
+}
+
+class BathroomPlayTest : public BathroomTest {
+ protected:
+  void expectOnlyToolOnScreen(int tool) {
+    for (int j = 1; j <= 4; ++j) {
+      if (j != tool) EXPECT_AT(room().tool(j), kOffScreen.x, kOffScreen.y);
+    }
+  }
+  int starBursts() const { return static_cast<int>(childrenNamed("color_star_particle.plist").size()); }
+  int celebrations() const { return static_cast<int>(childrenNamed("ToolComplete.plist").size()); }
+
+  // The tool finished at `finishedAt`: it flies off for 1.0 s, and the next
+  // one waits 0.5 s and glides in for 1.0 s.
+  void expectHandOver(int tool, double finishedAt) {
+    secondsUntil(finishedAt + 1.0);
+    EXPECT_AT(room().tool(tool), kOffScreen.x, kOffScreen.y);
+    EXPECT_AT(room().tool(tool + 1), kOffScreen.x, kOffScreen.y);
+    secondsUntil(finishedAt + 2.5 - kFrame);
+    EXPECT_GT(room().tool(tool + 1)->position().x, 200);
+    EXPECT_LT(room().tool(tool + 1)->position().x, 288);
+    frames(1);
+    EXPECT_AT(room().tool(tool + 1), 288, 405);
+    expectOnlyToolOnScreen(tool + 1);
+  }
+
+  void expectCelebrationHalfASecondLater(int before) {
+    seconds(0.5 - kFrame);
+    EXPECT_EQ(effects(takeAudio(), "completion.mp3"), 0);
+    frames(1);
+    EXPECT_EQ(effects(takeAudio(), "completion.mp3"), 1);
+    ASSERT_EQ(celebrations(), before + 1);
+    engine::ParticleSystem* burst = room().celebrationEmitter();
+    EXPECT_EQ(burst->localZOrder(), 100);
+    EXPECT_AT(burst, 512, 384);
+    EXPECT_EQ(burst->scaleX(), 1.0f);
+  }
+};
+
+TEST_F(BathroomPlayTest, FromSetUpToTheCleanRoom) {
+  // Set-up: dirty room, rings hidden, every tool waiting off-screen, the spray running in its bottle.
+  for (int i = 1; i <= 7; ++i) {
+    EXPECT_EQ(room().dirtItem(i)->opacity(), 255);
+    EXPECT_FALSE(room().ring(i)->isVisible());
+    EXPECT_EQ(room().ring(i)->position(), room().dirtItem(i)->position());
+  }
+  expectOnlyToolOnScreen(0);
+  EXPECT_TRUE(room().sprayEmitter()->isVisible());
+  EXPECT_EQ(room().sprayEmitter()->parent(), room().tool(3));
+  EXPECT_FALSE(room().probe()->isVisible());
+  ASSERT_NE(sett_BathView, nullptr);
+  EXPECT_EQ(static_cast<engine::Node*>(sett_BathView)->parent(), &room());
+  EXPECT_EQ(static_cast<engine::Node*>(sett_BathView)->localZOrder(), 1000);
+
+  // Tool 1 waits 1.0 s and glides to the tray slot in 1.0 s.
+  seconds(2.0 - kFrame);
+  EXPECT_LT(room().tool(1)->position().x, 288);
+  frames(1);
+  EXPECT_AT(room().tool(1), 288, 405);
+  expectOnlyToolOnScreen(1);
+  takeAudio();
+
+  // Tool 1 brushes item 4 away.
+  down(kOnTrayTool);
+  EXPECT_EQ(room().selectedTool(), 1);
+  EXPECT_EQ(effects(takeAudio(), "Tap_Sound.mp3"), 1);
+  EXPECT_TRUE(room().ring(4)->isVisible());
+  rub(kBrushOnItem4, 255);
+  EXPECT_EQ(room().dirtItem(4)->opacity(), 0);
+  EXPECT_FALSE(room().ring(4)->isVisible());
+  EXPECT_FALSE(room().isToolDone(1));
+  Calls audio = takeAudio();
+  expectThrottled(effectTimes(audio, "towel.mp3"), 255);
+  seconds(0.4);
+  EXPECT_FLOAT_EQ(room().tool(1)->rotation(), -5.0f) << "the wiggle ends tilted";
+
+  move(kBrushOnItem4);
+  double finishedAt = now();
+  EXPECT_TRUE(room().isToolDone(1));
+  EXPECT_EQ(room().selectedTool(), 0);
+  audio = takeAudio();
+  ASSERT_EQ(audio.size(), 1u);
+  EXPECT_EQ(audio[0].op, "stop");
+  EXPECT_EQ(audio[0].id, room().cleaningSoundId());
+  EXPECT_EQ(starBursts(), 1);
+  engine::Node* star = childrenNamed("color_star_particle.plist").front();
+  EXPECT_EQ(star->localZOrder(), 10);
+  EXPECT_AT(star, 512, 384);
+  EXPECT_FLOAT_EQ(star->scaleX(), 0.4f);
+  expectCelebrationHalfASecondLater(0);
+  up(kBrushOnItem4);
+  expectHandOver(1, finishedAt);
+
+  // Tool 2 mops item 3 with its head, then item 5 with its whole body, silently.
+  takeAudio();
+  down(kOnTrayTool);
+  EXPECT_TRUE(room().ring(3)->isVisible());
+  EXPECT_TRUE(room().ring(5)->isVisible());
+  rub(kMopOnItem3, 255);
+  EXPECT_EQ(room().dirtItem(3)->opacity(), 0);
+  EXPECT_EQ(room().dirtItem(5)->opacity(), 255) << "item 5 is not tested while item 3 is hit";
+  expectThrottled(effectTimes(takeAudio(), "towel.mp3"), 255);
+  seconds(0.5);
+  rub(kMopBodyOnItem5, 51);
+  EXPECT_EQ(room().dirtItem(5)->opacity(), 0);
+  EXPECT_FALSE(room().ring(5)->isVisible());
+  EXPECT_EQ(effects(takeAudio(), "towel.mp3"), 0);
+  EXPECT_FALSE(room().isToolDone(2));
+  move(kMopBodyOnItem5);
+  finishedAt = now();
+  EXPECT_TRUE(room().isToolDone(2));
+  EXPECT_TRUE(takeAudio().empty()) << "tool 2 stops no sound";
+  EXPECT_EQ(starBursts(), 2);
+  expectCelebrationHalfASecondLater(1);
+  up(kMopBodyOnItem5);
+  expectHandOver(2, finishedAt);
+
+  // Tool 3 sprays item 1: 0.5 s out, 0.2 s there, 0.5 s home, input locked for 4.0 s.
+  takeAudio();
+  down(kOnTrayTool);
+  for (int item : kSharedItems) EXPECT_TRUE(room().ring(item)->isVisible());
+  move(sprayOn(1));
+  EXPECT_FALSE(inputEnabled());
+  EXPECT_EQ(room().ring(1)->tag(), BathRoomViewCleanning::kSprayedTag);
+  EXPECT_FALSE(room().ring(1)->isVisible());
+  EXPECT_EQ(effects(takeAudio(), "Sprey.mp3"), 1);
+  seconds(0.5);
+  EXPECT_AT(room().tool(3), 263, 286);
+  seconds(0.7);
+  EXPECT_AT(room().tool(3), 507, 198);
+  up(kOnSprayAtHome);  // lost in the lock: the bottle stays in hand
+  seconds(2.8 - kFrame);
+  EXPECT_FALSE(inputEnabled());
+  frames(1);
+  EXPECT_TRUE(inputEnabled());
+  EXPECT_EQ(room().selectedTool(), 3);
+  EXPECT_TRUE(room().sprayEmitter()->isVisible());
+
+  // A new touch anywhere drags the bottle still in hand onto item 2.
+  down(kNowhere);
+  EXPECT_EQ(effects(takeAudio(), "Tap_Sound.mp3"), 0);
+  move(sprayOn(2));
+  EXPECT_EQ(room().ring(2)->tag(), BathRoomViewCleanning::kSprayedTag);
+  seconds(0.5);
+  EXPECT_AT(room().tool(3), 879, 342);
+  seconds(3.5);
+  EXPECT_AT(room().tool(3), 507, 198);
+  EXPECT_TRUE(inputEnabled());
+  up(kNowhere);
+  EXPECT_AT(room().tool(3), 507, 198);
+  EXPECT_FALSE(room().sprayEmitter()->isVisible());
+  EXPECT_EQ(room().tool(3)->numberOfRunningActions(), 1) << "its pulse again";
+
+  // Items 6 and 7, picked from the bottle's home; the last release falls in the lock.
+  down(kOnSprayAtHome);
+  EXPECT_FALSE(room().ring(1)->isVisible());
+  EXPECT_FALSE(room().ring(2)->isVisible());
+  EXPECT_TRUE(room().ring(6)->isVisible());
+  EXPECT_TRUE(room().ring(7)->isVisible());
+  move(sprayOn(6));
+  seconds(0.5);
+  EXPECT_AT(room().tool(3), 68, 101);
+  seconds(3.5);
+  up(kNowhere);
+  down(kOnSprayAtHome);
+  move(sprayOn(7));
+  seconds(0.5);
+  EXPECT_AT(room().tool(3), 74, 27);
+  up(kNowhere);
+  seconds(3.5);
+  EXPECT_EQ(effects(takeAudio(), "Sprey.mp3"), 3);
+  EXPECT_FALSE(room().isToolDone(3));
+  down(kNowhere);
+  move(kNowhere);
+  finishedAt = now();
+  EXPECT_TRUE(room().isToolDone(3));
+  EXPECT_EQ(effects(takeAudio(), "completion.mp3"), 1) << "the bottle is celebrated at once";
+  EXPECT_EQ(celebrations(), 3);
+  EXPECT_EQ(starBursts(), 3);
+  up(kNowhere);
+  expectHandOver(3, finishedAt);
+
+  // Tool 4 wipes the four sprayed stains; a wiped stain gets tag 100 and no ring.
+  down(kOnTrayTool);
+  for (int item : kSharedItems) EXPECT_TRUE(room().ring(item)->isVisible());
+  rub(towelOn(1), 255);
+  EXPECT_EQ(room().ring(1)->tag(), BathRoomViewCleanning::kWipedTag);
+  EXPECT_EQ(room().ring(2)->tag(), BathRoomViewCleanning::kSprayedTag);
+  up(towelOn(1));
+  EXPECT_AT(room().tool(4), 284, 157);
+  down(kOnTowelAtHome);
+  EXPECT_FALSE(room().ring(1)->isVisible());
+  EXPECT_TRUE(room().ring(2)->isVisible());
+  seconds(0.5);  // the throttle is free again
+  takeAudio();
+  for (int item : {2, 6, 7}) rub(towelOn(item), 255);
+  expectThrottled(effectTimes(takeAudio(), "towel.mp3"), 3 * 255);
+  for (int item : kSharedItems) {
+    EXPECT_EQ(room().dirtItem(item)->opacity(), 0);
+    EXPECT_EQ(room().ring(item)->tag(), BathRoomViewCleanning::kWipedTag);
+  }
+  EXPECT_FLOAT_EQ(room().tool(4)->rotation(), 0.0f) << "the towel does not wiggle";
+  EXPECT_FALSE(room().isToolDone(4));
+  move(towelOn(7));
+  EXPECT_TRUE(room().isToolDone(4));
+  EXPECT_EQ(starBursts(), 4);
+  up(towelOn(7));
+
+  // The towel lingers 1.0 s, flies off in 1.0 s; no celebration sound or emitter for it.
+  const Vec2 lastPlace = room().tool(4)->position();
+  seconds(1.0);
+  EXPECT_EQ(room().tool(4)->position(), lastPlace);
+  seconds(1.0);
+  EXPECT_AT(room().tool(4), kOffScreen.x, kOffScreen.y);
+  seconds(5.0);
+  EXPECT_EQ(effects(takeAudio(), "completion.mp3"), 0);
+  EXPECT_EQ(celebrations(), 3);
+
+  // Finished: clean, every tool gone, and the room stays.
+  for (int i = 1; i <= 7; ++i) EXPECT_EQ(room().dirtItem(i)->opacity(), 0) << "item " << i;
+  for (int j = 1; j <= 4; ++j) EXPECT_TRUE(room().isToolDone(j));
+  expectOnlyToolOnScreen(0);
+  EXPECT_EQ(engine::Director::instance().runningScene(), room().parent());
+  EXPECT_FALSE(engine::Director::instance().isInTransition());
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "EngineTest.h"
+#include "engine/RecordingAudio.h"
+#include "engine/Vec2.h"
+#include "rooms/BathRoomViewCleanning.h"
+
+namespace engine {
+class Node;
+class ParticleSystem;
+}  // namespace engine
+
+// The bathroom on the virtual clock with the fixture pictures of
+// tests/fixtures/rooms: stains 40 x 40, probe 60 x 60, brush 100 x 320, mop
+// 400 x 340, bottle 60 x 200, towel 80 x 80. The fingers below follow from those
+// sizes and the room's anchors and probe offsets.
+class BathroomTest : public EngineTest {
+ protected:
+  using Calls = std::vector<engine::RecordingAudio::Call>;
+
+  static constexpr engine::Vec2 kOnTrayTool{288, 420};
+  static constexpr engine::Vec2 kOnSprayAtHome{507, 250};
+  static constexpr engine::Vec2 kOnTowelAtHome{284, 160};
+  static constexpr engine::Vec2 kNowhere{700, 600};
+  // The brush's probe on item 4.
+  static constexpr engine::Vec2 kBrushOnItem4{450, 423};
+  // The mop's probe on item 3; its body then covers item 5 as well.
+  static constexpr engine::Vec2 kMopOnItem3{633, 479};
+  // The mop's body on item 5, its probe on nothing.
+  static constexpr engine::Vec2 kMopBodyOnItem5{400, 300};
+
+  BathroomTest() : EngineTest("rooms") {}
+  void SetUp() override;
+
+  BathRoomViewCleanning& room() const { return *room_; }
+  void down(engine::Vec2 p, int id = 0);
+  void move(engine::Vec2 p, int id = 0);
+  void up(engine::Vec2 p, int id = 0);
+  // One move event per frame at `finger`, jiggling by a unit as a rubbing finger does.
+  void rub(engine::Vec2 finger, int moves);
+  void seconds(double s) { session().advanceSeconds(s); }
+  // Advances to the virtual time `t`, in whole frames.
+  void secondsUntil(double t);
+  static double now();
+
+  // Where the finger puts the spray's probe (or the towel's) on item i.
+  static engine::Vec2 sprayOn(int item);
+  static engine::Vec2 towelOn(int item);
+  static engine::Vec2 itemPoint(int item);
+
+  // Stage drivers, each ending with its tool finished and the finger lifted.
+  void waitUntilAtTray(int tool);
+  void playTool1();
+  void playTool2();
+  // Sprays the four stains, each from a fresh pick-up, and finishes the bottle.
+  void playTool3();
+  void playToTool(int tool);
+
+  // Audio since the previous take.
+  Calls takeAudio() { return session().audio().take(); }
+  static int effects(const Calls& calls, const std::string& file);
+  static std::vector<double> effectTimes(const Calls& calls, const std::string& file);
+
+  // Nodes of the room layer by picture or particle file.
+  std::vector<engine::Node*> childrenNamed(const std::string& file) const;
+
+  static bool inputEnabled();
+
+ private:
+  BathRoomViewCleanning* room_ = nullptr;
+};
+
+// Positions compare to a tenth of a unit.
+#define EXPECT_AT(node, px, py)                          \
+  do {                                                   \
+    EXPECT_NEAR((node)->position().x, (px), 0.1) << #node; \
+    EXPECT_NEAR((node)->position().y, (py), 0.1) << #node; \
+  } while (0)
