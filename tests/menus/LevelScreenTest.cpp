@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "MenuTest.h"
+#include "engine/ParticleSystem.h"
+#include "menus/Level_screen.h"
+#include "shell/GameState.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+constexpr engine::Vec2 kThumbnailCentre{512, 384};
+
+class LevelScreenTest : public MenuTest {
+ protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    reachLevelSelection();
+    next = sprite("ls_next.png");
+    prev = sprite("ls_prev.png");
+    background = sprite("ls_bg.png");
+  }
+  // Pages and waits until the screen takes taps again.
+  void pageTo(int room) {
+    while (level_count != room) {
+      tap((room > level_count ? next : prev)->position());
+      seconds(Level_screen::kPagingSeconds);
+    }
+    takeAudio();
+  }
+  engine::Sprite* thumbnail() { return sprite(numberedFile(level_count)); }
+  static std::string numberedFile(int room) { return "ls_level_" + std::to_string(room) + ".png"; }
+
+  engine::Sprite* next = nullptr;
+  engine::Sprite* prev = nullptr;
+  engine::Sprite* background = nullptr;
+};
+
+TEST_F(LevelScreenTest, OpensOnTheGardenWithThePreviousArrowDimmed) {
+  EXPECT_EQ(level_count, 1);
+  EXPECT_EQ(thumbnail()->position(), kThumbnailCentre);
+  // The landscape inset pushes the arrows 44 units outwards.
+  EXPECT_EQ(next->position(), engine::Vec2(913, 391));
+  EXPECT_EQ(prev->position(), engine::Vec2(87, 386));
+  EXPECT_EQ(sprite("common_home.png")->position(), engine::Vec2(65, 700));
+  EXPECT_EQ(next->opacity(), Level_screen::kActiveOpacity);
+  EXPECT_EQ(prev->opacity(), Level_screen::kDimmedOpacity);
+  EXPECT_TRUE(emitter("bg_sparkle.plist")->isActive());
+  EXPECT_FALSE(emitter("trainEndParticles.plist")->isActive());
+
+  tap(prev->position());
+  EXPECT_TRUE(takeEffects().empty());
+  EXPECT_EQ(background->numberOfRunningActions(), 0);
+  EXPECT_EQ(level_count, 1);
+}
+
+TEST(LevelScreenPortrait, HomeButtonMovesUpByTheVerticalInset) {
+  HeadlessSession::Options options;
+  options.windowSize = {768, 1024};
+  options.assets = fixtureFolder("menus");
+  HeadlessSession session(options);
+  session.launch();
+  engine::Director::instance().replaceScene(Level_screen::createScene());
+  session.advanceFrames(1);
+  const auto* layer = engine::Director::instance().runningScene()->children().front();
+  std::vector<engine::Vec2> positions;
+  for (const engine::Node* child : layer->children()) positions.push_back(child->position());
+  // background, sparkle, home, thumbnail, next, previous, burst
+  ASSERT_EQ(positions.size(), 7u);
+  EXPECT_FLOAT_EQ(positions[2].y, 700 + 2.6f * 44);
+  EXPECT_EQ(positions[4], engine::Vec2(869, 391));
+  EXPECT_EQ(positions[5], engine::Vec2(131, 386));
+}
+
+TEST_F(LevelScreenTest, PagingSlidesThePictureAndSwapsTheRoomHalfWay) {
+  tap(next->position());
+  EXPECT_EQ(takeEffects(), Strings{"Tap_Sound.mp3"});
+  engine::Sprite* picture = sprite(numberedFile(1));
+  frames(29);
+  EXPECT_EQ(level_count, 1);
+  EXPECT_LT(picture->position().x, 0) << "slides out to the left";
+  frames(1);
+  EXPECT_EQ(level_count, 2);
+  EXPECT_EQ(which_level, 2);
+  EXPECT_EQ(picture->imageFile(), numberedFile(2));
+  EXPECT_EQ(prev->opacity(), Level_screen::kActiveOpacity);
+  EXPECT_EQ(next->opacity(), Level_screen::kActiveOpacity);
+  EXPECT_GT(picture->position().x, 512 + 600) << "comes in from the other side";
+  seconds(0.5);
+  EXPECT_NEAR(picture->position().x, kThumbnailCentre.x, 1e-3);
+  EXPECT_EQ(picture->position().y, kThumbnailCentre.y);
+
+  seconds(Level_screen::kPagingSeconds - 1.0);
+  tap(prev->position());
+  seconds(1.0);
+  EXPECT_EQ(level_count, 1);
+  EXPECT_EQ(picture->imageFile(), numberedFile(1));
+  EXPECT_NEAR(picture->position().x, kThumbnailCentre.x, 1e-3);
+}
+
+TEST_F(LevelScreenTest, PagingStaysWithinTheSixRooms) {
+  pageTo(6);
+  EXPECT_EQ(next->opacity(), Level_screen::kDimmedOpacity);
+  EXPECT_EQ(prev->opacity(), Level_screen::kActiveOpacity);
+  EXPECT_EQ(thumbnail()->imageFile(), numberedFile(6));
+  tap(next->position());
+  seconds(Level_screen::kPagingSeconds);
+  EXPECT_EQ(level_count, 6);
+  EXPECT_TRUE(takeEffects().empty());
+
+  pageTo(1);
+  EXPECT_EQ(prev->opacity(), Level_screen::kDimmedOpacity);
+  EXPECT_EQ(next->opacity(), Level_screen::kActiveOpacity);
+  tap(prev->position());
+  EXPECT_EQ(level_count, 1);
+  EXPECT_TRUE(takeEffects().empty());
+}
+
+struct BusyCase {
+  const char* what;
+  double busySeconds;
+};
+
+// Each busy period ignores the next arrow, the home button and the back key
+// until its last frame, and takes taps again right after.
+TEST_F(LevelScreenTest, TapsAndTheBackKeyWaitForTheBusyTimer) {
+  const BusyCase cases[] = {{"paging", 1.3}, {"choosing", 3.5}};
+  for (const BusyCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (std::string(c.what) == "paging") {
+      tap(next->position());
+    } else {
+      tap(kThumbnailCentre);
+    }
+    takeAudio();
+    const long long busyFrames = std::llround(c.busySeconds * kFramesPerSecond);
+    frames(busyFrames - 1);
+    const int shown = level_count;
+    tap(next->position());
+    tap(sprite("common_home.png")->position());
+    backKey();
+    EXPECT_TRUE(takeEffects().empty());
+    EXPECT_EQ(level_count, shown);
+    EXPECT_FALSE(director().isInTransition());
+    EXPECT_TRUE(inputEnabled());
+    frames(1);
+    EXPECT_EQ(background->numberOfRunningActions(), 0);
+  }
+  tap(next->position());
+  EXPECT_EQ(takeEffects(), Strings{"Tap_Sound.mp3"});
+}
+
+TEST_F(LevelScreenTest, SettlingIgnoresTapsForTheFirstSecond) {
+  show(Level_screen::createScene());
+  engine::Sprite* arrow = sprite("ls_next.png");
+  frames(kFramesPerSecond - 1);
+  tap(arrow->position());
+  backKey();
+  EXPECT_TRUE(takeEffects().empty());
+  EXPECT_FALSE(director().isInTransition());
+  frames(1);
+  tap(arrow->position());
+  EXPECT_EQ(takeEffects(), Strings{"Tap_Sound.mp3"});
+}
+
+struct HitCase {
+  engine::Vec2 offset;
+  bool chooses;
+};
+
+TEST_F(LevelScreenTest, ThumbnailHitTestIsAFixedAreaAroundItsCentre) {
+  // The room picture is 500 wide, so every miss below still lands on it.
+  const HitCase cases[] = {
+      {{180, 0}, true},    {{-180, 0}, false},  {{-150, -150}, true}, {{200, 200}, true},
+      {{-151, 0}, false},  {{0, -151}, false},  {{0, 201}, false},    {{201, 0}, false},
+  };
+  for (const HitCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.offset.x) + "," + std::to_string(c.offset.y));
+    show(Level_screen::createScene());
+    seconds(Level_screen::kSettlingSeconds);
+    tap(kThumbnailCentre + c.offset);
+    EXPECT_EQ(takeEffects().size(), c.chooses ? 1u : 0u);
+    EXPECT_EQ(emitter("trainEndParticles.plist")->isActive(), c.chooses);
+  }
+}
+
+TEST_F(LevelScreenTest, ChoosingTakesTheRoomShownAtThatMoment) {
+  which_level = kBathroom;  // left over from an earlier visit
+  engine::Sprite* picture = thumbnail();
+  tap(kThumbnailCentre);
+  EXPECT_EQ(which_level, kGarden);
+  EXPECT_EQ(takeEffects(), Strings{"particle 1.mp3"});
+  EXPECT_TRUE(emitter("trainEndParticles.plist")->isActive());
+  seconds(0.15);
+  EXPECT_NEAR(picture->scaleX(), 0.9f, 1e-4);
+  seconds(0.15);
+  EXPECT_NEAR(picture->scaleX(), 1.0f, 1e-4);
+}
+
+TEST_F(LevelScreenTest, RoomNumbersWithoutARoomOpenNothing) {
+  for (const int number : {0, 7, -1}) {
+    which_level = number;
+    dynamic_cast<Level_screen*>(runningLayer())->ReplaceScene();
+    frames(1);
+    EXPECT_EQ(runningClass(), "Level_screen");
+    EXPECT_FALSE(director().isInTransition());
+  }
+}
+
+TEST_F(LevelScreenTest, ChosenRoomOpensHalfASecondLaterThroughAOneSecondFade) {
+  pageTo(kBathroom);
+  tap(kThumbnailCentre);
+  EXPECT_EQ(which_level, kBathroom);
+  frames(Level_screen::kRoomDelaySeconds * kFramesPerSecond - 1);
+  EXPECT_FALSE(director().isInTransition());
+  frames(1);
+  expectFade(1.0, "Level_screen", "BathRoomViewCleanning");
+}
+
+}  // namespace
