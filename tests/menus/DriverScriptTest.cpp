@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "EngineTest.h"
+#include "hosts/headless/DriverSession.h"
+
+using nlohmann::json;
+
+namespace {
+
+class DriverScriptTest : public ::testing::Test {
+ protected:
+  static HeadlessSession::Options fixtures() {
+    HeadlessSession::Options options;
+    options.assets = fixtureFolder("menus");
+    return options;
+  }
+  json run(const std::string& line) {
+    json reply = json::parse(driver.execute(line));
+    EXPECT_TRUE(reply["ok"].get<bool>()) << line << " -> " << reply.dump();
+    return reply;
+  }
+  std::string scene() { return run("scene")["scene"]; }
+  json state() { return run("state")["state"]; }
+  std::string image(const std::string& name) { return run("find " + name)["nodes"][0]["image"]; }
+
+  DriverSession driver{fixtures()};
+};
+
+// From the launch to level selection and through every room, as a player would.
+TEST_F(DriverScriptTest, ReachesLevelSelectionPagesThroughTheRoomsAndMutesFromTheTitle) {
+  run("launch");
+  EXPECT_EQ(scene(), "SplashScreen");
+  run("wait 2.0");
+  EXPECT_EQ(scene(), "MainScreen");
+
+  run("tap 524 143");
+  EXPECT_TRUE(state()["isSoundOn"].get<bool>());
+  EXPECT_EQ(run("find btn_Sound_Off.png")["nodes"].size(), 1u);
+  run("wait 1.2");
+  run("tap 524 143");
+  EXPECT_FALSE(state()["isSoundOn"].get<bool>());
+  const json sound = run("audio")["events"];
+  ASSERT_GE(sound.size(), 4u);
+  EXPECT_EQ(sound[sound.size() - 3]["value"], 0.0);
+  EXPECT_EQ(sound[sound.size() - 1]["value"], 0.5);
+  run("bridge");
+
+  const double pressed = run("tap 524 324")["t"];
+  const json during = run("scene");
+  EXPECT_EQ(during["scene"], "SplashScreenForLevel");
+  EXPECT_TRUE(during["transition"].get<bool>());
+  EXPECT_FALSE(run("state")["input"].get<bool>());
+  run("wait 6.0");
+  EXPECT_EQ(scene(), "Level_screen");
+  const json ads = run("bridge")["events"];
+  ASSERT_EQ(ads.size(), 4u);
+  EXPECT_EQ(ads[0]["op"], "showBanner");
+  EXPECT_EQ(ads[0]["code"], 1);
+  EXPECT_EQ(ads[1]["op"], "showBannerAt");
+  EXPECT_EQ(ads[1]["code"], 0);
+  EXPECT_EQ(ads[2]["op"], "preloadFull");
+  EXPECT_EQ(ads[3]["op"], "showFull");
+  EXPECT_NEAR(ads[3]["t"].get<double>() - ads[2]["t"].get<double>(), 1.0, 1e-9);
+  EXPECT_LE(ads[2]["t"].get<double>(), pressed);
+
+  run("wait 1.0");
+  for (int room = 2; room <= 6; ++room) {
+    run("tap 913 391");
+    run("wait 1.3");
+    EXPECT_EQ(state()["level_count"], room);
+    EXPECT_EQ(image("ls_level_" + std::to_string(room) + ".png"), "ls_level_" + std::to_string(room) + ".png");
+  }
+  EXPECT_EQ(run("find ls_next.png")["nodes"][0]["opacity"], 150);
+  for (int room = 5; room >= 1; --room) {
+    run("tap 87 386");
+    run("wait 1.3");
+    EXPECT_EQ(state()["level_count"], room);
+  }
+  EXPECT_EQ(run("find ls_prev.png")["nodes"][0]["opacity"], 150);
+
+  run("key back");
+  run("wait 0.5");
+  EXPECT_EQ(scene(), "MainScreen");
+}
+
+TEST(DriverScriptMissingAssets, EveryScreenRunsOnPlaceholdersWhenNoFileIsThere) {
+  const std::filesystem::path empty = std::filesystem::temp_directory_path() / "pellinqua-menus-no-assets";
+  std::filesystem::create_directories(empty);
+  HeadlessSession::Options options;
+  options.assets = empty;
+  DriverSession driver(options);
+  for (const char* line : {"launch", "wait 2", "tap 524 324", "wait 7", "tap 913 391", "wait 1.3", "key back",
+                           "wait 1"}) {
+    EXPECT_TRUE(json::parse(driver.execute(line))["ok"].get<bool>()) << line;
+  }
+  const json reply = json::parse(driver.execute("find Main_Screen.png"));
+  ASSERT_EQ(reply["nodes"].size(), 1u);
+  EXPECT_EQ(reply["nodes"][0]["w"], 64);
+  std::filesystem::remove_all(empty);
+}
+
+}  // namespace
