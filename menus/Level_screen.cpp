@@ -154,7 +154,7 @@ void Level_screen::goHome() {
   unscheduleAllCallbacks();
 }
 
-// Each room is wired in here by its own issue: include its header above and
+// Each room is wired in here once it exists: include its header above and
 // create its scene in its case. A room that is not wired in yet does nothing.
 void Level_screen::ReplaceScene() {
   engine::Scene* room = nullptr;

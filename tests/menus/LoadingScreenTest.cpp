@@ -64,7 +64,9 @@ TEST_F(LoadingScreenTest, DotsComeOnOneAfterAnotherAndVanishTogetherEvery2_1Seco
   for (long long cycle = 0; cycle < 40; ++cycle) {
     SCOPED_TRACE(cycle);
     const long long start = cycle * 126;
-    if (cycle > 0) EXPECT_EQ(at(start - 1), (std::vector<bool>{true, true, true}));
+    if (cycle > 0) {
+      EXPECT_EQ(at(start - 1), (std::vector<bool>{true, true, true}));
+    }
     EXPECT_EQ(at(start), (std::vector<bool>{false, false, false}));
     EXPECT_EQ(at(start + 17), (std::vector<bool>{false, false, false}));
     EXPECT_EQ(at(start + 18), (std::vector<bool>{true, false, false}));
