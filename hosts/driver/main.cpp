@@ -9,6 +9,7 @@
 #include <string>
 
 #include "hosts/headless/DriverSession.h"
+#include "hosts/render/OffscreenFrame.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
   }
   std::istream& in = script.empty() ? std::cin : file;
 
+  DriverSession::setScreenshotter([](const std::string& file) { return OffscreenFrame::save(file); });
   DriverSession session(options);
   for (std::string line; !session.quitRequested() && std::getline(in, line);) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;

@@ -1,0 +1,61 @@
+#include "hosts/render/QuadBatch.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+SDL_FPoint along(SDL_FPoint origin, SDL_FPoint uEnd, SDL_FPoint vEnd, float u, float v) {
+  return {origin.x + (uEnd.x - origin.x) * u + (vEnd.x - origin.x) * v,
+          origin.y + (uEnd.y - origin.y) * u + (vEnd.y - origin.y) * v};
+}
+
+}  // namespace
+
+int QuadBatch::piecesAlong(SDL_FPoint from, SDL_FPoint to) {
+  const float length = std::hypot(to.x - from.x, to.y - from.y);
+  if (!std::isfinite(length)) return 1;
+  return std::clamp(static_cast<int>(std::ceil(length / kLargestPiece)), 1, kMostPiecesPerSide);
+}
+
+void QuadBatch::add(const Corners& corners, const Corners& textureCorners, SDL_Color color) {
+  const int across = piecesAlong(corners[0], corners[1]);
+  const int up = piecesAlong(corners[0], corners[3]);
+  const int first = static_cast<int>(vertices_.size());
+  for (int row = 0; row <= up; ++row) {
+    const float v = static_cast<float>(row) / static_cast<float>(up);
+    for (int column = 0; column <= across; ++column) {
+      const float u = static_cast<float>(column) / static_cast<float>(across);
+      vertices_.push_back({along(corners[0], corners[1], corners[3], u, v), color,
+                           along(textureCorners[0], textureCorners[1], textureCorners[3], u, v)});
+    }
+  }
+  for (int row = 0; row < up; ++row) {
+    for (int column = 0; column < across; ++column) {
+      const int bottomLeft = first + row * (across + 1) + column;
+      const int topLeft = bottomLeft + across + 1;
+      for (int index : {bottomLeft, bottomLeft + 1, topLeft + 1, bottomLeft, topLeft + 1, topLeft}) {
+        indices_.push_back(index);
+      }
+    }
+  }
+}
+
+void QuadBatch::draw(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode blend) {
+  if (vertices_.empty()) return;
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, blend);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer, blend);
+  }
+  SDL_RenderGeometry(renderer, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
+  vertices_.clear();
+  indices_.clear();
+}
+
+void QuadBatch::fillRect(SDL_Renderer* renderer, const SDL_FRect& r, SDL_Color color) {
+  QuadBatch batch;
+  batch.add({{{r.x, r.y + r.h}, {r.x + r.w, r.y + r.h}, {r.x + r.w, r.y}, {r.x, r.y}}}, kWholePicture, color);
+  batch.draw(renderer, nullptr, SDL_BLENDMODE_BLEND);
+}
