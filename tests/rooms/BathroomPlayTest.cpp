@@ -27,7 +27,9 @@ class BathroomPlayTest : public BathroomTest {
  protected:
   void expectOnlyToolOnScreen(int tool) {
     for (int j = 1; j <= 4; ++j) {
-      if (j != tool) EXPECT_AT(room().tool(j), kOffScreen.x, kOffScreen.y);
+      if (j != tool) {
+        EXPECT_AT(room().tool(j), kOffScreen.x, kOffScreen.y);
+      }
     }
   }
   int starBursts() const { return static_cast<int>(childrenNamed("color_star_particle.plist").size()); }

@@ -18,10 +18,12 @@ constexpr int kSharedItems[] = {1, 2, 6, 7};
 void BathroomTest::SetUp() {
   EngineTest::SetUp();
   engine::Scene* scene = BathRoomViewCleanning::createScene();
-  engine::Director::instance().runWithScene(scene);
+  enterRoom(scene);
   room_ = dynamic_cast<BathRoomViewCleanning*>(scene->children().front());
   ASSERT_NE(room_, nullptr);
 }
+
+void BathroomTest::enterRoom(engine::Scene* scene) { engine::Director::instance().runWithScene(scene); }
 
 void BathroomTest::down(Vec2 p, int id) { session().touch(Phase::Began, p, id); }
 void BathroomTest::move(Vec2 p, int id) { session().touch(Phase::Moved, p, id); }
@@ -84,11 +86,21 @@ void BathroomTest::playTool3() {
   up(kNowhere);
 }
 
+void BathroomTest::playTool4() {
+  waitUntilAtTray(4);
+  down(kOnTrayTool);
+  for (int item : kSharedItems) rub(towelOn(item), 255);
+  move(towelOn(7));
+  ASSERT_TRUE(room().isToolDone(4));
+  up(towelOn(7));
+}
+
 void BathroomTest::playToTool(int tool) {
   if (tool > 1) playTool1();
   if (tool > 2) playTool2();
   if (tool > 3) playTool3();
-  waitUntilAtTray(tool);
+  if (tool > 4) playTool4();
+  if (tool <= 4) waitUntilAtTray(tool);
   takeAudio();
 }
 
@@ -112,6 +124,12 @@ std::vector<engine::Node*> BathroomTest::childrenNamed(const std::string& file) 
     if ((sprite && sprite->imageFile() == file) || (emitter && emitter->file() == file)) found.push_back(child);
   }
   return found;
+}
+
+::testing::AssertionResult isAt(const engine::Node* node, float x, float y) {
+  const Vec2 p = node->position();
+  if (std::fabs(p.x - x) <= 0.1f && std::fabs(p.y - y) <= 0.1f) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "at (" << p.x << ", " << p.y << "), not (" << x << ", " << y << ")";
 }
 
 bool BathroomTest::inputEnabled() { return engine::Director::instance().eventDispatcher().isEnabled(); }

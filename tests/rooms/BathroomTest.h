@@ -34,6 +34,8 @@ class BathroomTest : public EngineTest {
 
   BathroomTest() : EngineTest("rooms") {}
   void SetUp() override;
+  // Runs the room's scene at once; a test may enter it another way.
+  virtual void enterRoom(engine::Scene* scene);
 
   BathRoomViewCleanning& room() const { return *room_; }
   void down(engine::Vec2 p, int id = 0);
@@ -57,6 +59,8 @@ class BathroomTest : public EngineTest {
   void playTool2();
   // Sprays the four stains, each from a fresh pick-up, and finishes the bottle.
   void playTool3();
+  void playTool4();
+  // Plays every tool before `tool` and waits for it at the tray; tool 5 plays them all.
   void playToTool(int tool);
 
   // Audio since the previous take.
@@ -73,9 +77,6 @@ class BathroomTest : public EngineTest {
   BathRoomViewCleanning* room_ = nullptr;
 };
 
-// Positions compare to a tenth of a unit.
-#define EXPECT_AT(node, px, py)                          \
-  do {                                                   \
-    EXPECT_NEAR((node)->position().x, (px), 0.1) << #node; \
-    EXPECT_NEAR((node)->position().y, (py), 0.1) << #node; \
-  } while (0)
+// The node stands at (x, y), to a tenth of a unit.
+::testing::AssertionResult isAt(const engine::Node* node, float x, float y);
+#define EXPECT_AT(node, x, y) EXPECT_TRUE(isAt((node), (x), (y))) << #node

@@ -1,0 +1,275 @@
+// The rules of the room framework that are easy to get wrong, on the bathroom.
+#include <gtest/gtest.h>
+
+#include "BathroomTest.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Sprite.h"
+
+using engine::Vec2;
+
+namespace {
+
+class BathroomRulesTest : public BathroomTest {};
+
+TEST_F(BathroomRulesTest, ATouchOnNoToolIsClaimedButChangesNothing) {
+  seconds(2.0);
+  const Vec2 probeBefore = room().probe()->position();
+  down(kNowhere);
+  move(kBrushOnItem4);
+  up(kBrushOnItem4);
+  EXPECT_EQ(room().selectedTool(), 0);
+  EXPECT_AT(room().tool(1), 288, 405);
+  EXPECT_EQ(room().probe()->position(), probeBefore);
+  EXPECT_EQ(room().dirtItem(4)->opacity(), 255);
+  EXPECT_TRUE(takeAudio().empty());
+}
+
+struct PickCase {
+  const char* name;
+  int opacity;
+  bool picked;
+};
+
+class BathroomPickThreshold : public BathroomTest, public ::testing::WithParamInterface<PickCase> {};
+
+TEST_P(BathroomPickThreshold, AToolIsTakenFromOpacity253Up) {
+  seconds(2.0);
+  room().tool(1)->setOpacity(GetParam().opacity);
+  takeAudio();
+  down(kOnTrayTool);
+  EXPECT_EQ(room().selectedTool(), GetParam().picked ? 1 : 0);
+  EXPECT_EQ(effects(takeAudio(), "Tap_Sound.mp3"), GetParam().picked ? 1 : 0);
+  EXPECT_EQ(room().ring(4)->isVisible(), GetParam().picked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Opacities, BathroomPickThreshold,
+                         ::testing::Values(PickCase{"faded", 252, false}, PickCase{"threshold", 253, true},
+                                           PickCase{"full", 255, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BathroomRulesTest, OfTwoToolsUnderTheFingerTheHigherNumberIsTaken) {
+  seconds(2.0);
+  room().tool(2)->setPosition(room().toolPosition(1));
+  takeAudio();
+  down(kOnTrayTool);
+  EXPECT_EQ(room().selectedTool(), 2);
+  EXPECT_EQ(effects(takeAudio(), "Tap_Sound.mp3"), 2) << "both were picked up in turn";
+  EXPECT_EQ(room().tool(1)->numberOfRunningActions(), 0);
+}
+
+TEST_F(BathroomRulesTest, AToolCompletesOnTheMoveAfterItsLastStep) {
+  seconds(2.0);
+  down(kOnTrayTool);
+  rub(kBrushOnItem4, 254);
+  EXPECT_EQ(room().dirtItem(4)->opacity(), 1);
+  move(kBrushOnItem4);
+  EXPECT_EQ(room().dirtItem(4)->opacity(), 0);
+  EXPECT_FALSE(room().isToolDone(1)) << "not on the event of the last step";
+  EXPECT_EQ(room().selectedTool(), 1);
+  move(kBrushOnItem4);
+  EXPECT_TRUE(room().isToolDone(1));
+}
+
+TEST_F(BathroomRulesTest, CompletionWaitsForTheNextDragWhenTheFingerStopsOnTheLastStep) {
+  seconds(2.0);
+  down(kOnTrayTool);
+  rub(kBrushOnItem4, 255);
+  up(kBrushOnItem4);
+  EXPECT_FALSE(room().isToolDone(1));
+  EXPECT_AT(room().tool(1), 288, 405);
+  EXPECT_FALSE(room().ring(4)->isVisible());
+  down(kOnTrayTool);
+  EXPECT_FALSE(room().ring(4)->isVisible()) << "a clean stain shows no ring";
+  move(kNowhere);
+  EXPECT_TRUE(room().isToolDone(1));
+}
+
+TEST_F(BathroomRulesTest, TheRestOfTheDragAndItsReleaseChangeNothingAfterCompletion) {
+  seconds(2.0);
+  down(kOnTrayTool);
+  rub(kBrushOnItem4, 256);
+  ASSERT_TRUE(room().isToolDone(1));
+  takeAudio();
+  frames(10);
+  const Vec2 flying = room().tool(1)->position();
+  const Vec2 probe = room().probe()->position();
+  move(kOnTrayTool);
+  move(kBrushOnItem4);
+  up(kBrushOnItem4);
+  EXPECT_EQ(room().tool(1)->position(), flying);
+  EXPECT_EQ(room().probe()->position(), probe);
+  EXPECT_TRUE(room().sprayEmitter()->isVisible()) << "no release of a held tool happened";
+  seconds(1.0);
+  EXPECT_AT(room().tool(1), -500, 384);
+  const Calls audio = takeAudio();
+  EXPECT_EQ(effects(audio, "completion.mp3"), 1);
+  EXPECT_EQ(audio.size(), 1u);
+}
+
+TEST_F(BathroomRulesTest, WhileItem3IsHitItem5IsNotTested) {
+  playToTool(2);
+  down(kOnTrayTool);
+  move(kMopOnItem3);
+  ASSERT_TRUE(room().tool(2)->boundingBox().intersectsRect(room().dirtItem(5)->boundingBox()))
+      << "the mop's body covers item 5 here";
+  rub(kMopOnItem3, 10);
+  EXPECT_EQ(room().dirtItem(3)->opacity(), 255 - 11);
+  EXPECT_EQ(room().dirtItem(5)->opacity(), 255);
+  // Once item 3 is gone the same place works on item 5, five steps at a time.
+  rub(kMopOnItem3, 255 - 11);
+  EXPECT_EQ(room().dirtItem(3)->opacity(), 0);
+  rub(kMopOnItem3, 2);
+  EXPECT_EQ(room().dirtItem(5)->opacity(), 245);
+}
+
+TEST_F(BathroomRulesTest, TheSoundThrottleLetsOneRubSoundStartPerHalfSecond) {
+  seconds(2.0);
+  down(kOnTrayTool);
+  takeAudio();
+  for (int i = 0; i < 100; ++i) move(kBrushOnItem4);
+  EXPECT_EQ(room().dirtItem(4)->opacity(), 155) << "every move cleans";
+  EXPECT_EQ(effects(takeAudio(), "towel.mp3"), 1);
+  frames(29);
+  for (int i = 0; i < 50; ++i) move(kBrushOnItem4);
+  EXPECT_EQ(effects(takeAudio(), "towel.mp3"), 0) << "29 frames after the sound";
+  frames(1);
+  move(kBrushOnItem4);
+  move(kBrushOnItem4);
+  EXPECT_EQ(effects(takeAudio(), "towel.mp3"), 1) << "30 frames after the sound";
+}
+
+TEST_F(BathroomRulesTest, AToolCanBePickedDuringItsEntryMove) {
+  seconds(1.8);
+  const Vec2 onTheWay = room().tool(1)->position();
+  ASSERT_GT(onTheWay.x, 100);
+  ASSERT_LT(onTheWay.x, 288);
+  down({onTheWay.x + 10, onTheWay.y - 100});
+  EXPECT_EQ(room().selectedTool(), 1);
+  EXPECT_EQ(room().tool(1)->numberOfRunningActions(), 0) << "the entry stops where it is";
+  frames(10);
+  EXPECT_EQ(room().tool(1)->position(), onTheWay);
+  move(kNowhere);
+  EXPECT_AT(room().tool(1), kNowhere.x, kNowhere.y);
+  up(kNowhere);
+  EXPECT_AT(room().tool(1), 288, 405);
+  seconds(1.0);
+  EXPECT_AT(room().tool(1), 288, 405);
+}
+
+TEST_F(BathroomRulesTest, TwoFingersDriveTheSameToolAndEitherLiftReleasesIt) {
+  seconds(2.0);
+  down(kOnTrayTool, 0);
+  down(kNowhere, 1);
+  EXPECT_EQ(room().selectedTool(), 1) << "a touch on nothing keeps the held tool";
+  move(kBrushOnItem4, 1);
+  EXPECT_AT(room().tool(1), kBrushOnItem4.x, kBrushOnItem4.y);
+  EXPECT_EQ(room().dirtItem(4)->opacity(), 254);
+  move(kBrushOnItem4, 0);
+  EXPECT_EQ(room().dirtItem(4)->opacity(), 253);
+  up(kNowhere, 1);
+  EXPECT_EQ(room().selectedTool(), 0);
+  EXPECT_AT(room().tool(1), 288, 405);
+  move(kBrushOnItem4, 0);
+  EXPECT_AT(room().tool(1), 288, 405);
+  EXPECT_EQ(room().dirtItem(4)->opacity(), 253);
+}
+
+struct HomeCase {
+  int tool;
+  Vec2 home;
+};
+
+class BathroomReleasedTool : public BathroomTest, public ::testing::WithParamInterface<HomeCase> {};
+
+TEST_P(BathroomReleasedTool, JumpsToItsOwnHomePosition) {
+  const HomeCase& c = GetParam();
+  playToTool(c.tool);
+  down(kOnTrayTool);
+  EXPECT_EQ(room().selectedTool(), c.tool);
+  move(kNowhere);
+  up(kNowhere);
+  EXPECT_AT(room().tool(c.tool), c.home.x, c.home.y);
+  EXPECT_EQ(room().tool(c.tool)->numberOfRunningActions(), 1) << "its pulse again";
+  frames(12);
+  EXPECT_LT(room().tool(c.tool)->scaleX(), 1.0f);
+  EXPECT_AT(room().tool(c.tool), c.home.x, c.home.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, BathroomReleasedTool,
+                         ::testing::Values(HomeCase{1, {288, 405}}, HomeCase{2, {288, 405}}, HomeCase{3, {507, 198}},
+                                           HomeCase{4, {284, 157}}),
+                         [](const auto& info) { return "Tool" + std::to_string(info.param.tool); });
+
+TEST_F(BathroomRulesTest, TheSprayTakesOnlyTheFirstUnsprayedStainUnderItsProbe) {
+  playToTool(3);
+  // The probe between items 6 and 7 covers both.
+  const Vec2 between = sprayOn(6) + Vec2{4, -31};
+  down(kOnTrayTool);
+  move(between);
+  EXPECT_EQ(room().ring(6)->tag(), BathRoomViewCleanning::kSprayedTag);
+  EXPECT_EQ(room().ring(7)->tag(), 0);
+  seconds(4.0);
+  up(kNowhere);
+  down(kOnSprayAtHome);
+  takeAudio();
+  move(sprayOn(6));
+  EXPECT_TRUE(inputEnabled()) << "a sprayed stain is not sprayed again";
+  EXPECT_TRUE(takeAudio().empty());
+  move(between);
+  EXPECT_EQ(room().ring(7)->tag(), BathRoomViewCleanning::kSprayedTag);
+  EXPECT_FALSE(inputEnabled());
+}
+
+TEST_F(BathroomRulesTest, AfterSprayingItem1TheBottleIsHomeAt1Point2SecondsButInputStaysLockedTo4) {
+  playToTool(3);
+  down(kOnTrayTool);
+  move(sprayOn(1));
+  seconds(1.2);
+  EXPECT_AT(room().tool(3), 507, 198);
+  EXPECT_EQ(room().tool(3)->numberOfRunningActions(), 0);
+  seconds(2.8 - 1.0 / 60);
+  EXPECT_FALSE(inputEnabled());
+  frames(1);
+  EXPECT_TRUE(inputEnabled());
+}
+
+TEST_F(BathroomRulesTest, TheSprayEmitterRunsUntilAReleaseAndAgainAfterEachSpray) {
+  seconds(2.0);
+  EXPECT_TRUE(room().sprayEmitter()->isVisible());
+  down(kOnTrayTool);
+  up(kOnTrayTool);
+  EXPECT_FALSE(room().sprayEmitter()->isVisible()) << "any held tool's release hides it";
+  EXPECT_TRUE(room().sprayEmitter()->isActive());
+  playTool1();
+  playTool2();
+  waitUntilAtTray(3);
+  down(kOnTrayTool);
+  EXPECT_FALSE(room().sprayEmitter()->isVisible()) << "picking does not show it";
+  move(sprayOn(1));
+  EXPECT_TRUE(room().sprayEmitter()->isVisible());
+  seconds(6.0);
+  EXPECT_TRUE(room().sprayEmitter()->isVisible()) << "it sprays on after the flight";
+  up(kNowhere);
+  EXPECT_FALSE(room().sprayEmitter()->isVisible());
+}
+
+TEST_F(BathroomRulesTest, TheTowelWipesInAnyOrderAndAWipedStainLosesItsRing) {
+  playToTool(4);
+  down(kOnTrayTool);
+  rub(towelOn(7), 100);
+  rub(towelOn(2), 255);
+  EXPECT_EQ(room().dirtItem(7)->opacity(), 155);
+  EXPECT_EQ(room().ring(2)->tag(), BathRoomViewCleanning::kWipedTag);
+  EXPECT_EQ(room().ring(7)->tag(), BathRoomViewCleanning::kSprayedTag);
+  up(kNowhere);
+  EXPECT_FALSE(room().ring(7)->isVisible());
+  down(kOnTowelAtHome);
+  EXPECT_TRUE(room().ring(7)->isVisible()) << "half wiped: still to do";
+  EXPECT_FALSE(room().ring(2)->isVisible());
+  // The probe between items 6 and 7 wipes item 6 first.
+  rub(towelOn(6) + Vec2{4, -31}, 10);
+  EXPECT_EQ(room().dirtItem(6)->opacity(), 245);
+  EXPECT_EQ(room().dirtItem(7)->opacity(), 155);
+}
+
+}  // namespace
