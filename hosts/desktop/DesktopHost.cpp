@@ -1,0 +1,134 @@
+#include "hosts/desktop/DesktopHost.h"
+
+#include <cmath>
+#include <random>
+
+#include "engine/Assets.h"
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/Random.h"
+#include "engine/View.h"
+#include "hosts/desktop/FrameClock.h"
+#include "hosts/desktop/SdlAudio.h"
+#include "hosts/render/SceneRenderer.h"
+
+DesktopHost::DesktopHost(const DesktopOptions& options)
+    : options_(options),
+      report_(options.report),
+      ads_(options.ads == DesktopOptions::Ads::Placeholder, [this](const std::string& line) { report_.line(line); }),
+      exitPrompt_(options.exitAnswer),
+      lifecycle_(application_),
+      input_(engine::Director::instance().eventDispatcher()) {
+  openError_ = openWindow();
+}
+
+DesktopHost::~DesktopHost() {
+  engine::Director::instance().shutdown();
+  AdBridge::install(nullptr);
+  engine::AudioEngine::instance().setBackend(nullptr);
+  scene_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+std::string DesktopHost::openWindow() {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return SDL_GetError();
+  const auto surface = application_.surfaceAttributes();
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, surface.red);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, surface.green);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, surface.blue);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, surface.alpha);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, surface.depth);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, surface.stencil);
+
+  Uint32 flags = SDL_WINDOW_RESIZABLE;
+  if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(GameApplication::kWindowName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             static_cast<int>(options_.windowSize.width), static_cast<int>(options_.windowSize.height),
+                             flags);
+  if (!window_) return SDL_GetError();
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) return SDL_GetError();
+  scene_ = std::make_unique<SceneRenderer>(renderer_);
+  return "";
+}
+
+engine::Size DesktopHost::windowSize() const {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void DesktopHost::launch() {
+  engine::Director::instance().shutdown();
+  engine::View::setHostFrameSize(windowSize());
+  engine::Assets::setFolder(options_.assets.empty() ? std::filesystem::path(PELLINQUA_DEFAULT_ASSETS)
+                                                    : options_.assets);
+  engine::Random::seed(std::random_device{}());
+  engine::AudioEngine::instance().setBackend(std::make_unique<SdlAudio>());
+  AdBridge::install(&ads_);
+  application_.launchFinished();
+  const engine::Size size = windowSize();
+  report_.line("ready " + std::to_string(std::lround(size.width)) + "x" + std::to_string(std::lround(size.height)));
+}
+
+int DesktopHost::run() {
+  if (!openError_.empty()) return 1;
+  launch();
+  FrameClock clock(SDL_GetPerformanceFrequency(), SDL_GetPerformanceCounter());
+  while (!quit_) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(clock.millisecondsToNextFrame(SDL_GetPerformanceCounter())))) {
+      handle(event);
+      while (SDL_PollEvent(&event)) handle(event);
+    }
+    const int due = clock.framesDue(SDL_GetPerformanceCounter());
+    for (int i = 0; i < due && !quit_; ++i) runFrame();
+    if (due > 0) drawFrame();
+    if (exitPrompt_.asked()) {
+      answerExitDialog();
+      clock.restart(SDL_GetPerformanceCounter());
+    }
+  }
+  report_.line("quit");
+  return 0;
+}
+
+void DesktopHost::handle(const SDL_Event& event) {
+  if (event.type == SDL_QUIT) quit_ = true;
+  if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+    if (engine::View* view = engine::Director::instance().view()) view->setFrameSize(windowSize());
+  }
+  const bool wasAway = lifecycle_.inBackground();
+  lifecycle_.handle(event);
+  if (lifecycle_.inBackground() != wasAway) report_.line(wasAway ? "foreground" : "background");
+  input_.handle(event, windowSize());
+}
+
+void DesktopHost::runFrame() {
+  engine::Director::instance().frame();
+  ads_.advanceFrame();
+  ++framesRun_;
+  report_.sceneShown();
+  if (timeIsUp()) quit_ = true;
+}
+
+bool DesktopHost::timeIsUp() const {
+  if (options_.exitAfterSeconds < 0) return false;
+  return static_cast<double>(framesRun_) >= options_.exitAfterSeconds * static_cast<double>(FrameClock::kFramesPerSecond);
+}
+
+void DesktopHost::drawFrame() {
+  scene_->drawFrame();
+  ads_.draw(renderer_);
+  SDL_RenderPresent(renderer_);
+}
+
+void DesktopHost::answerExitDialog() {
+  report_.line("exit-dialog");
+  const bool leave = exitPrompt_.resolve(window_);
+  report_.line(std::string("exit-dialog answer ") + (leave ? "yes" : "no"));
+  if (leave) quit_ = true;
+}

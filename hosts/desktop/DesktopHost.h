@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "hosts/desktop/AppLifecycle.h"
+#include "hosts/desktop/DesktopAds.h"
+#include "hosts/desktop/DesktopOptions.h"
+#include "hosts/desktop/ExitPrompt.h"
+#include "hosts/desktop/HostReport.h"
+#include "hosts/desktop/InputMapper.h"
+#include "shell/GameApplication.h"
+
+class SceneRenderer;
+
+// The game in a desktop window: opens it, launches the application, then runs
+// frames from the real clock and draws each one until the window is closed or the
+// player leaves through the exit dialog.
+class DesktopHost {
+ public:
+  explicit DesktopHost(const DesktopOptions& options);
+  ~DesktopHost();
+  DesktopHost(const DesktopHost&) = delete;
+  DesktopHost& operator=(const DesktopHost&) = delete;
+
+  // Empty when the window is open, else why it could not be.
+  const std::string& openError() const { return openError_; }
+  // Runs until the end; returns the process's exit status.
+  int run();
+
+ private:
+  std::string openWindow();
+  void launch();
+  void handle(const SDL_Event& event);
+  void runFrame();
+  void drawFrame();
+  void answerExitDialog();
+  engine::Size windowSize() const;
+  bool timeIsUp() const;
+
+  DesktopOptions options_;
+  GameApplication application_;
+  HostReport report_;
+  DesktopAds ads_;
+  ExitPrompt exitPrompt_;
+  AppLifecycle lifecycle_;
+  InputMapper input_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SceneRenderer> scene_;
+  std::string openError_;
+  long long framesRun_ = 0;
+  bool quit_ = false;
+};
