@@ -18,9 +18,16 @@ int QuadBatch::piecesAlong(SDL_FPoint from, SDL_FPoint to) {
   return std::clamp(static_cast<int>(std::ceil(length / kLargestPiece)), 1, kMostPiecesPerSide);
 }
 
+bool QuadBatch::isUpright(const Corners& c) {
+  constexpr float kSlack = 1e-3f;
+  const auto same = [](float a, float b) { return std::abs(a - b) <= kSlack; };
+  return (same(c[0].y, c[1].y) && same(c[0].x, c[3].x)) || (same(c[0].x, c[1].x) && same(c[0].y, c[3].y));
+}
+
 void QuadBatch::add(const Corners& corners, const Corners& textureCorners, SDL_Color color) {
-  const int across = piecesAlong(corners[0], corners[1]);
-  const int up = piecesAlong(corners[0], corners[3]);
+  const bool whole = isUpright(corners);
+  const int across = whole ? 1 : piecesAlong(corners[0], corners[1]);
+  const int up = whole ? 1 : piecesAlong(corners[0], corners[3]);
   const int first = static_cast<int>(vertices_.size());
   for (int row = 0; row <= up; ++row) {
     const float v = static_cast<float>(row) / static_cast<float>(up);
@@ -34,7 +41,7 @@ void QuadBatch::add(const Corners& corners, const Corners& textureCorners, SDL_C
     for (int column = 0; column < across; ++column) {
       const int bottomLeft = first + row * (across + 1) + column;
       const int topLeft = bottomLeft + across + 1;
-      for (int index : {bottomLeft, bottomLeft + 1, topLeft + 1, bottomLeft, topLeft + 1, topLeft}) {
+      for (int index : {bottomLeft, bottomLeft + 1, topLeft, bottomLeft + 1, topLeft + 1, topLeft}) {
         indices_.push_back(index);
       }
     }

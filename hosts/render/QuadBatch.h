@@ -9,9 +9,14 @@
 // through geometry: mixing it with SDL_RenderCopy on one texture lets a vertex
 // alpha leak into later copies.
 //
-// Large quads are cut into pieces of at most kLargestPiece pixels a side: the
-// software renderer of SDL 2.26 samples the wrong texels in big triangles and
-// can read outside the texture (a window-sized background crashes it).
+// Works around SDL 2.26's software renderer, which draws a quad whose sides follow
+// the pixel axes as a copy of a rectangle and every other as triangles:
+// - big triangles sample the wrong texels and can read outside the texture (a
+//   window-sized picture turned a little crashes it), so turned quads are cut into
+//   pieces of at most kLargestPiece pixels a side;
+// - upright quads stay whole: cut into pieces, their copies miss pixels;
+// - a quad cut into triangles from bottom left to top right is copied unturned
+//   when it is turned a quarter, so the cut runs from bottom right to top left.
 class QuadBatch {
  public:
   using Corners = std::array<SDL_FPoint, 4>;
@@ -32,6 +37,7 @@ class QuadBatch {
 
  private:
   static int piecesAlong(SDL_FPoint from, SDL_FPoint to);
+  static bool isUpright(const Corners& corners);
 
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;

@@ -1,0 +1,135 @@
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "RenderTest.h"
+#include "engine/Director.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "hosts/render/ParticleBlend.h"
+
+namespace {
+
+using SceneDrawing = RenderTest;
+
+engine::Scene* whiteScene() {
+  engine::Scene* scene = engine::Scene::create();
+  engine::Sprite* backdrop = engine::Sprite::create("white_8.png");
+  backdrop->setAnchorPoint({0, 0});
+  backdrop->setScale(1024 / 8.0f, 768 / 8.0f);
+  scene->addChild(backdrop);
+  return scene;
+}
+
+TEST_F(SceneDrawing, FadeGoesThroughBlack) {
+  engine::Director::instance().runWithScene(whiteScene());
+  frames(1);
+  engine::Director::instance().replaceScene(whiteScene(), 1.0);
+  struct Step {
+    int frames;
+    int level;  // grey level expected everywhere
+    int tolerance;
+  };
+  // 15 frames: a quarter through, half covered; 30: half-way, black; 60: over.
+  for (const Step& s : {Step{15, 128, 6}, Step{15, 0, 4}, Step{15, 128, 6}, Step{15, 255, 0}}) {
+    frames(s.frames);
+    draw();
+    for (const engine::Vec2 p : {engine::Vec2{1, 1}, engine::Vec2{512, 384}, engine::Vec2{1022, 766}}) {
+      EXPECT_TRUE(looksLike(at(p), {s.level, s.level, s.level}, s.tolerance)) << "after " << s.frames;
+    }
+  }
+}
+
+// The launch with a pack whose splash logo is a 200 x 100 magenta block.
+class SplashDrawing : public RenderTest {
+ protected:
+  HeadlessSession::Options options() const override {
+    HeadlessSession::Options o = RenderTest::options();
+    o.assets = fixtureFolder("render/pack");
+    o.windowSize = window;
+    return o;
+  }
+  engine::Size window;
+};
+
+TEST_F(SplashDrawing, LogoIsCentredOnEveryWindow) {
+  for (const engine::Size size : {engine::Size{1024, 768}, engine::Size{568, 320}, engine::Size{768, 1024},
+                                  engine::Size{1200, 1920}}) {
+    window = size;
+    restart();
+    session().launch();
+    frames(1);
+    draw(OffscreenFrame::frameSize());
+    const SDL_Rect logo = boxOf({255, 0, 255});
+    const engine::Size design = size.width > size.height ? engine::Size{1024, 768} : engine::Size{768, 1024};
+    EXPECT_NEAR(logo.x + logo.w / 2.0, size.width / 2, 1) << size.width << "x" << size.height;
+    EXPECT_NEAR(logo.y + logo.h / 2.0, size.height / 2, 1);
+    EXPECT_NEAR(logo.w, 200 * size.width / design.width, 1);
+    EXPECT_NEAR(logo.h, 100 * size.height / design.height, 1);
+  }
+}
+
+struct EmitterCase {
+  const char* file;
+  int level;  // grey level under the particle on a 128 grey backdrop
+};
+
+class ParticleDrawing : public RenderTest, public ::testing::WithParamInterface<EmitterCase> {};
+
+// One particle of colour 0.25 grey, 40 units wide, resting on its emitter.
+TEST_P(ParticleDrawing, ParticlesUseTheirBlendMode) {
+  engine::Scene* scene = sceneOn("grey_8.png");
+  engine::ParticleSystem* emitter = engine::ParticleSystem::create(GetParam().file);
+  emitter->setPosition(300, 200);
+  emitter->setScale(2);
+  scene->addChild(emitter);
+  frames(70);
+  ASSERT_EQ(emitter->particles().size(), 1u);
+  draw();
+  EXPECT_TRUE(looksLike(at({300, 200}), {GetParam().level, GetParam().level, GetParam().level}, 2));
+  EXPECT_TRUE(looksLike(at({300 + 38, 200}), {GetParam().level, GetParam().level, GetParam().level}, 2))
+      << "the emitter's scale applies";
+  EXPECT_TRUE(looksLike(at({300 + 42, 200}), {128, 128, 128}, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Blends, ParticleDrawing,
+                         ::testing::Values(EmitterCase{"normal.plist", 64}, EmitterCase{"additive.plist", 192}));
+
+TEST(ParticleBlendModes, GLFactorsMapToSdlModes) {
+  struct Case {
+    int source, destination;
+    SDL_BlendMode mode;
+  };
+  for (const Case& c : {Case{770, 771, SDL_BLENDMODE_BLEND}, Case{770, 1, SDL_BLENDMODE_ADD},
+                        Case{1, 1, SDL_BLENDMODE_ADD}, Case{1, 771, SDL_BLENDMODE_BLEND},
+                        Case{774, 0, SDL_BLENDMODE_BLEND}}) {
+    EXPECT_EQ(ParticleBlend::fromGL(c.source, c.destination), c.mode) << c.source << "/" << c.destination;
+  }
+}
+
+TEST(DriverScreenshot, WritesThePngWhereTheCommandSays) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pellinqua-render-test";
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path file = folder / "shot_1.png";
+  std::filesystem::remove(file);
+  const std::string command = std::string("printf 'launch\\nwait 0.2\\nscreenshot ") + file.string() +
+                              "\\n' | '" + PELLINQUA_DRIVER + "' --size 568x320 --assets '" +
+                              fixtureFolder("render/pack").string() + "' 2>/dev/null";
+  FILE* driver = popen(command.c_str(), "r");
+  ASSERT_TRUE(driver);
+  std::string replies;
+  for (char buffer[256]; std::fgets(buffer, sizeof buffer, driver);) replies += buffer;
+  pclose(driver);
+  EXPECT_NE(replies.find("\"file\":\"" + file.string() + "\""), std::string::npos) << replies;
+  SDL_Surface* shot = IMG_Load(file.c_str());
+  ASSERT_TRUE(shot) << IMG_GetError();
+  EXPECT_EQ(shot->w, 568);
+  EXPECT_EQ(shot->h, 320);
+  SDL_FreeSurface(shot);
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
