@@ -272,4 +272,34 @@ TEST_F(BathroomRulesTest, TheTowelWipesInAnyOrderAndAWipedStainLosesItsRing) {
   EXPECT_EQ(room().dirtItem(7)->opacity(), 155);
 }
 
+// On a 2048 x 1152 window the design scale is (2, 1.5): positions are design
+// points, the probe's offset from the finger and the nozzle are raw units.
+class BathroomScaledTest : public BathroomTest {
+ protected:
+  HeadlessSession::Options options() const override {
+    HeadlessSession::Options o = BathroomTest::options();
+    o.windowSize = {2048, 1152};
+    return o;
+  }
+};
+
+TEST_F(BathroomScaledTest, PositionsFollowTheDesignGridAndOffsetsStayRaw) {
+  EXPECT_AT(room().dirtItem(1), 676, 633);
+  EXPECT_FLOAT_EQ(room().dirtItem(1)->scaleX(), 2.0f);
+  EXPECT_FLOAT_EQ(room().dirtItem(1)->scaleY(), 1.5f);
+  EXPECT_AT(room().background(), 1024, 576);
+  EXPECT_AT(room().sprayEmitter(), 77, 172);
+  EXPECT_AT(room().tool(2), -1000, 576);
+  seconds(2.0);
+  EXPECT_AT(room().tool(1), 576, 607.5f);
+  down({600, 500});
+  ASSERT_EQ(room().selectedTool(), 1);
+  move({700, 400});
+  EXPECT_AT(room().probe(), 747, 99);
+  EXPECT_FLOAT_EQ(room().probe()->scaleX(), 2.0f);
+  EXPECT_FLOAT_EQ(room().probe()->scaleY(), 1.5f);
+  up({700, 400});
+  EXPECT_AT(room().tool(1), 576, 607.5f);
+}
+
 }  // namespace
