@@ -137,12 +137,12 @@ void BathRoomViewCleanning::addTools() {
     tools_[j] = RoomSprites::add(this, numberedFile("BC_MainTool_%d.png", j), kToolZ, toolPositions_[kOffScreenSpot]);
     tools_[j]->runAction(RoomMotion::pulse());
     tools_[j]->setAnchorPoint(kToolAnchors[j]);
+    if (j == 3) makeSprayBottle();
   }
-  tools_[3]->setFlippedX(true);
-  addSprayEmitter();
 }
 
-void BathRoomViewCleanning::addSprayEmitter() {
+void BathRoomViewCleanning::makeSprayBottle() {
+  tools_[3]->setFlippedX(true);
   sprayEmitter_ = engine::ParticleSystem::create("spray.plist");
   tools_[3]->addChild(sprayEmitter_);
   sprayEmitter_->setPosition(kNozzle);

@@ -62,7 +62,8 @@ class BathRoomViewCleanning : public engine::Layer {
   void addDirtItemsWithRings();
   void fillToolPositions();
   void addTools();
-  void addSprayEmitter();
+  // The bottle is drawn mirrored and carries its spray emitter, running from the start.
+  void makeSprayBottle();
   void fillSpraySpots();
   void addProbe();
 
