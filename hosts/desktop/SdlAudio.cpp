@@ -39,7 +39,8 @@ class QuietStandardError {
 
 }  // namespace
 
-SdlAudio::SdlAudio() : open_(open()) {}
+// Opened in the body: open() fills members declared after open_.
+SdlAudio::SdlAudio() { open_ = open(); }
 
 bool SdlAudio::open() {
   std::optional<QuietStandardError> quiet(std::in_place);
