@@ -101,7 +101,7 @@ class BathroomRealPackTest : public ::testing::Test {
     for (int item : items) {
       const Point finger = carry(tool, item);
       rubAway(item, finger);
-      // One more stroke after the last stain finishes the tool.
+      // The stroke after the last step finishes the tool, if the rub has not already.
       run(at("move", finger));
       run(at("up", finger));
       run("frames 1");
