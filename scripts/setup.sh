@@ -12,7 +12,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libpugixml-dev libstb-dev nlohmann-json3-dev
   # window tests without a display
-  xvfb xdotool
+  xvfb xdotool imagemagick
 )
 
 missing=()
