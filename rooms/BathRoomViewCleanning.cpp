@@ -167,6 +167,9 @@ void BathRoomViewCleanning::onKeyReleased(int, engine::Event*) {}
 bool BathRoomViewCleanning::onTouchBegan(engine::Touch* touch, engine::Event*) {
   touchPoint_ = touchPoint(this, touch);
   for (int j = 1; j <= kToolCount; ++j) {
+    // A finished tool is on its way out: catching it would stop the flight whose
+    // end brings in the next tool, and the room could never be finished.
+    if (isToolDone(j)) continue;
     if (!tools_[j]->boundingBox().containsPoint(touchPoint_) || tools_[j]->opacity() < kPickOpacity) continue;
     selectedTool_ = j;
     // Its pulse, or its entry if it is still coming in, stops where it is.

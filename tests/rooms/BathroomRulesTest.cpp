@@ -106,6 +106,25 @@ TEST_F(BathroomRulesTest, TheRestOfTheDragAndItsReleaseChangeNothingAfterComplet
   EXPECT_EQ(audio.size(), 1u);
 }
 
+TEST_F(BathroomRulesTest, AFinishedToolCannotBeCaughtOnItsWayOut) {
+  seconds(2.0);
+  down(kOnTrayTool);
+  rub(kBrushOnItem4, 256);
+  up(kBrushOnItem4);
+  ASSERT_TRUE(room().isToolDone(1));
+  frames(12);  // the brush is still partly on screen, flying left
+  const Vec2 flying = room().tool(1)->position();
+  ASSERT_GT(flying.x, 0.0f);
+  takeAudio();
+  down(flying);
+  EXPECT_EQ(room().selectedTool(), 0);
+  EXPECT_EQ(effects(takeAudio(), "Tap_Sound.mp3"), 0);
+  move({flying.x + 50, flying.y});
+  up({flying.x + 50, flying.y});
+  waitUntilAtTray(2);
+  EXPECT_AT(room().tool(2), 288, 405);
+}
+
 TEST_F(BathroomRulesTest, WhileItem3IsHitItem5IsNotTested) {
   playToTool(2);
   down(kOnTrayTool);
