@@ -30,7 +30,10 @@ class WindowUnderXvfb : public ::testing::Test {
     auto game = std::make_unique<ChildProcess>(
         std::vector<std::string>{PELLINQUA_WINDOW_BINARY, "--size", size, "--report", "--test-answers", answer,
                                  "--exit-after", "40"},
-        std::vector<std::string>{"DISPLAY=" + server_->display(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
+        // The GL driver leaks a few bytes from a library unloaded by exit, which a
+        // leak check cannot name to suppress; the host's own code is checked in-process.
+        std::vector<std::string>{"DISPLAY=" + server_->display(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                                 "ASAN_OPTIONS=detect_leaks=0"});
     EXPECT_TRUE(game->started());
     return game;
   }
