@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game (Release, in build/) and opens its
+# Installs what is missing, builds the game (in build/, shared with the tests) and opens its
 # window. Arguments go to the game, for example: scripts/play.sh --size 568x320
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DPELLINQUA_WINDOW=ON
+cmake -S . -B build -G Ninja -DPELLINQUA_WINDOW=ON >/dev/null
 cmake --build build --target pellinqua pellinqua-driver
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

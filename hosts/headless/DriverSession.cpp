@@ -109,8 +109,8 @@ std::string DriverSession::execute(const std::string& line) {
   auto found = commands().find(name);
   if (found == commands().end()) return json{{"ok", false}, {"error", "unknown command: " + name}}.dump();
   Args args(words.begin() + 1, words.end());
-  // Names of pictures may hold spaces: `find` takes the rest of the line.
-  if (name == "find" && !args.empty()) {
+  // File names may hold spaces: these commands take the rest of the line.
+  if ((name == "find" || name == "screenshot") && !args.empty()) {
     const std::size_t start = line.find_first_not_of(" \t", line.find(name) + name.size());
     std::string rest = line.substr(start);
     rest.erase(rest.find_last_not_of(" \t\r") + 1);

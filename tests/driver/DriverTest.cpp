@@ -134,6 +134,25 @@ TEST_F(DriverSessionTest, FindAndNodeDescribeSpritesAsTheGameSeesThem) {
   EXPECT_FALSE(run("node " + std::to_string(node["id"].get<std::uint64_t>()))["ok"].get<bool>());
 }
 
+TEST_F(DriverSessionTest, FileNamesMayHoldSpaces) {
+  run("launch");
+  auto* scene = engine::Scene::create();
+  scene->addChild(engine::Sprite::create("MAIN SCRREN.png"));
+  engine::Director::instance().replaceScene(scene);
+  run("frames 1");
+  EXPECT_EQ(run("find MAIN SCRREN.png")["nodes"].size(), 1u);
+}
+
+TEST(DriverBinaryTest, ScreenshotsGoToPathsWithSpaces) {
+  const std::filesystem::path shot = std::filesystem::temp_directory_path() / "pellinqua driver shot.png";
+  std::filesystem::remove(shot);
+  const auto lines = runDriver("launch\nwait 1\nscreenshot " + shot.string() + "\n");
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(json::parse(lines[2])["file"], shot.string());
+  EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+  std::filesystem::remove(shot);
+}
+
 TEST_F(DriverSessionTest, ExitDialogCanBeWithdrawn) {
   EXPECT_TRUE(run("exitdialog off")["ok"].get<bool>());
   EXPECT_TRUE(run("exitdialog on")["ok"].get<bool>());
