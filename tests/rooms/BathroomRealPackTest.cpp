@@ -169,7 +169,7 @@ TEST_F(BathroomRealPackTest, AChildCleansTheBathroomFromLevelSelection) {
   }
   int completions = 0;
   const json events = run("audio")["events"];
-  for (const json& event : events) completions += event["file"] == "completion.mp3";
+  for (const json& event : events) completions += event.value("file", "") == "completion.mp3";
   EXPECT_EQ(completions, 3);
   EXPECT_EQ(run("find color_star_particle.plist")["nodes"].size(), 4u);
   EXPECT_EQ(scene(), "BathRoomViewCleanning");
