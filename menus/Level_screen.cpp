@@ -5,7 +5,8 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
 #include "menus/MainScreen.h"
-#include "menus/MenuSupport.h"
+#include "engine/FileNames.h"
+#include "shell/ScreenSupport.h"
 #include "rooms/BathRoomViewCleanning.h"
 #include "shell/DesignGrid.h"
 #include "shell/GameState.h"
@@ -65,7 +66,7 @@ void Level_screen::addItems() {
 
   // Every visit opens on the garden.
   level_count = kFirstRoom;
-  thumbnail_ = addSprite(numberedFile(kThumbnailFormat, level_count), designPoint(512, 384));
+  thumbnail_ = addSprite(engine::numberedFile(kThumbnailFormat, level_count), designPoint(512, 384));
 
   nextArrow_ = addSprite("ls_next.png", {869 * scale.x + I5_Width, 391 * scale.y});
   nextArrow_->setOpacity(kActiveOpacity);
@@ -113,7 +114,7 @@ bool Level_screen::thumbnailHit() const {
 void Level_screen::page(int step) {
   engine::Sprite* arrow = step > 0 ? nextArrow_ : prevArrow_;
   SoundPolicy::playEffect(kTapSound);
-  arrow->runAction(pressBounce(meanScale(), kPressHalfSeconds));
+  arrow->runAction(pressBounce({meanScale(), meanScale()}, kMenuPressFraction, kPressHalfSeconds));
   startBusyTimer(background_, kPagingSeconds);
   // The picture slides out, swaps while off-screen, and comes in from the other side.
   const float direction = step > 0 ? -1.0f : 1.0f;
@@ -126,7 +127,7 @@ void Level_screen::page(int step) {
 void Level_screen::showRoom(int step) {
   level_count += step;
   which_level = level_count;
-  thumbnail_->setImage(numberedFile(kThumbnailFormat, level_count));
+  thumbnail_->setImage(engine::numberedFile(kThumbnailFormat, level_count));
   engine::Sprite* towards = step > 0 ? nextArrow_ : prevArrow_;
   engine::Sprite* away = step > 0 ? prevArrow_ : nextArrow_;
   away->setOpacity(kActiveOpacity);
@@ -139,14 +140,14 @@ void Level_screen::chooseRoom() {
   which_level = level_count;
   roomBurst_->resetSystem();
   SoundPolicy::playEffect(kChosenSound);
-  thumbnail_->runAction(pressBounce(meanScale(), kPressHalfSeconds));
+  thumbnail_->runAction(pressBounce({meanScale(), meanScale()}, kMenuPressFraction, kPressHalfSeconds));
   startBusyTimer(background_, kChosenSeconds);
   scheduleOnce([this] { ReplaceScene(); }, kRoomDelaySeconds);
 }
 
 void Level_screen::goHome() {
   SoundPolicy::playEffect(kTapSound);
-  homeButton_->runAction(Actions::sequence(pressBounce(meanScale(), kPressHalfSeconds), Actions::call([] {
+  homeButton_->runAction(Actions::sequence(pressBounce({meanScale(), meanScale()}, kMenuPressFraction, kPressHalfSeconds), Actions::call([] {
     engine::Director::instance().replaceScene(MainScreen::createScene(), kHomeFadeSeconds);
   })));
   // Nothing may reach the screen until the fade is over; the fade turns input back on.

@@ -3,7 +3,8 @@
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
-#include "menus/MenuSupport.h"
+#include "engine/FileNames.h"
+#include "shell/ScreenSupport.h"
 #include "menus/SplashScreenForLevel.h"
 #include "shell/DesignGrid.h"
 #include "shell/GameState.h"
@@ -46,7 +47,7 @@ engine::Vec2 SettingPanel::homePosition() { return designPoint(65, 705); }
 
 void SettingPanel::addItems() {
   for (int i = kSettingsButton; i <= kSoundItem; ++i) {
-    items_[i] = engine::Sprite::create(numberedFile(kItemFormat, i));
+    items_[i] = engine::Sprite::create(engine::numberedFile(kItemFormat, i));
     items_[i]->setScale(0.0f);
     items_[i]->setPosition(homePosition());
     addChild(items_[i], i);
@@ -106,7 +107,7 @@ void SettingPanel::onItemTapped(int item) {
   SoundPolicy::playEffect(kTapSound);
   engine::Sprite* tapped = items_[item];
   tapped->stopAllActions();
-  tapped->runAction(pressBounce(meanScale(), kPressHalfSeconds));
+  tapped->runAction(pressBounce({meanScale(), meanScale()}, kMenuPressFraction, kPressHalfSeconds));
   // At most one accepted tap per busy period, whatever was pending before.
   busyTimer_->stopAllActions();
   startBusyTimer(busyTimer_, kTapBusySeconds);

@@ -3,7 +3,7 @@
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "menus/MainScreen.h"
-#include "menus/MenuSupport.h"
+#include "shell/ScreenSupport.h"
 #include "shell/DesignGrid.h"
 
 engine::Scene* SplashScreen::createScene() { return sceneWith<SplashScreen>(); }

@@ -4,7 +4,7 @@
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "menus/Level_screen.h"
-#include "menus/MenuSupport.h"
+#include "shell/ScreenSupport.h"
 #include "shell/AdBridge.h"
 #include "shell/DesignGrid.h"
 

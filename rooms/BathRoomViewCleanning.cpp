@@ -6,7 +6,8 @@
 #include "engine/AudioEngine.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
-#include "menus/MenuSupport.h"
+#include "engine/FileNames.h"
+#include "shell/ScreenSupport.h"
 #include "rooms/InputLock.h"
 #include "rooms/RoomMotion.h"
 #include "rooms/RoomSetup.h"
@@ -121,7 +122,7 @@ void BathRoomViewCleanning::addDirtItemsWithRings() {
   // Items and rings share one z-order: each ring draws over its own item and
   // under the items made after it.
   for (int i = 1; i <= kItemCount; ++i) {
-    dirtItems_[i] = RoomSprites::add(this, numberedFile("BC_Dust_%d.png", i), kItemZ, dirtItemPositions_[i]);
+    dirtItems_[i] = RoomSprites::add(this, engine::numberedFile("BC_Dust_%d.png", i), kItemZ, dirtItemPositions_[i]);
     rings_[i] = RoomSprites::add(this, "Round_Indication.png", kItemZ, dirtItemPositions_[i]);
     rings_[i]->setVisible(false);
     rings_[i]->runAction(RoomMotion::pulse());
@@ -134,7 +135,7 @@ void BathRoomViewCleanning::fillToolPositions() {
 
 void BathRoomViewCleanning::addTools() {
   for (int j = 1; j <= kToolCount; ++j) {
-    tools_[j] = RoomSprites::add(this, numberedFile("BC_MainTool_%d.png", j), kToolZ, toolPositions_[kOffScreenSpot]);
+    tools_[j] = RoomSprites::add(this, engine::numberedFile("BC_MainTool_%d.png", j), kToolZ, toolPositions_[kOffScreenSpot]);
     tools_[j]->runAction(RoomMotion::pulse());
     tools_[j]->setAnchorPoint(kToolAnchors[j]);
     if (j == 3) makeSprayBottle();

@@ -2,14 +2,12 @@
 
 #include "engine/Actions.h"
 #include "rooms/RoomSprites.h"
+#include "shell/ScreenSupport.h"
 
 using engine::Actions;
 
 engine::IntervalPtr RoomMotion::pressBounce() {
-  const engine::Vec2 pressed = RoomSprites::designScaled(kPressedFraction);
-  const engine::Vec2 rest = RoomSprites::designScaled();
-  return Actions::sequence(Actions::scaleTo(kPressHalfSeconds, pressed.x, pressed.y),
-                           Actions::scaleTo(kPressHalfSeconds, rest.x, rest.y));
+  return ::pressBounce(RoomSprites::designScaled(), kPressedFraction, kPressHalfSeconds);
 }
 
 engine::ActionPtr RoomMotion::pulse() { return Actions::repeatForever(pressBounce()); }

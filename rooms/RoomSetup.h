@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Layer.h"
-#include "menus/MenuSupport.h"
+#include "shell/ScreenSupport.h"
 
 class SettingPanel;
 

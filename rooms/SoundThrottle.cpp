@@ -1,6 +1,6 @@
 #include "rooms/SoundThrottle.h"
 
-#include "menus/MenuSupport.h"
+#include "shell/ScreenSupport.h"
 
 bool SoundThrottle::tryStart(engine::Node* timer) {
   if (isBusy(timer)) return false;

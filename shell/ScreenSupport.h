@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/Director.h"
 #include "engine/IntervalAction.h"
 #include "engine/Scene.h"
@@ -12,7 +10,7 @@ namespace engine {
 class Node;
 }
 
-// Pieces every menu screen and the settings panel are built from.
+// Pieces every screen is built from: the menus, the settings panel and the rooms.
 
 // A fresh scene holding one new `Screen` layer (nothing when its set-up fails).
 template <typename Screen>
@@ -38,11 +36,11 @@ void listenForInput(Screen* screen) {
 bool isBusy(const engine::Node* timer);
 void startBusyTimer(engine::Node* timer, double seconds);
 
-// The press feedback of a button: down to 90 % of `scale` and back, each half
-// taking `halfSeconds`.
-engine::IntervalPtr pressBounce(float scale, double halfSeconds);
+// Menu buttons dip to 90 % of their scale when pressed.
+inline constexpr float kMenuPressFraction = 0.9f;
 
-// "name_%d.png" filled with a 1-based number.
-std::string numberedFile(const char* format, int number);
+// The press feedback of a button or a tool: down to `pressedFraction` of
+// `restScale` and back, each half taking `halfSeconds`.
+engine::IntervalPtr pressBounce(engine::Vec2 restScale, float pressedFraction, double halfSeconds);
 
 engine::Vec2 windowCentre();
