@@ -85,14 +85,17 @@ IntervalPtr Actions::rotateTo(double seconds, float degrees) {
     float diff = std::fmod(degrees - from, 360.0f);
     if (diff > 180.0f) diff -= 360.0f;
     if (diff < -180.0f) diff += 360.0f;
-    return [node, from, diff, degrees](double t) { node->setRotation(t >= 1.0 ? degrees : lerp(from, from + diff, t)); };
+    return
+        [node, from, diff, degrees](double t) { node->setRotation(t >= 1.0 ? degrees : lerp(from, from + diff, t)); };
   });
 }
 
 IntervalPtr Actions::rotateBy(double seconds, float degrees) {
   return tween(seconds, [degrees](Node* node) {
     const float from = node->rotation();
-    return [node, from, degrees](double t) { node->setRotation(t >= 1.0 ? from + degrees : lerp(from, from + degrees, t)); };
+    return [node, from, degrees](double t) {
+      node->setRotation(t >= 1.0 ? from + degrees : lerp(from, from + degrees, t));
+    };
   });
 }
 

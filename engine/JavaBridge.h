@@ -15,8 +15,8 @@ class JavaBridge {
  public:
   using Method = std::function<void()>;
 
-  static void registerStaticMethod(const std::string& classPath, const std::string& name,
-                                   const std::string& signature, Method method);
+  static void registerStaticMethod(const std::string& classPath, const std::string& name, const std::string& signature,
+                                   Method method);
   static void unregisterStaticMethod(const std::string& classPath, const std::string& name,
                                      const std::string& signature);
   static std::optional<Method> findStaticMethod(const std::string& classPath, const std::string& name,

@@ -1,9 +1,8 @@
 #include "engine/ParticleDescription.h"
 
-#include <pugixml.hpp>
-
 #include <cstdlib>
 #include <map>
+#include <pugixml.hpp>
 
 namespace engine {
 namespace {
@@ -22,11 +21,9 @@ std::optional<Values> readDictionary(const std::vector<unsigned char>& bytes) {
     pugi::xml_node value = key.next_sibling();
     if (!value) break;
     const std::string type = value.name();
-    if (type == "true" || type == "false") {
-      values[key.text().get()] = type == "true" ? "1" : "0";
-    } else {
-      values[key.text().get()] = value.text().get();
-    }
+    const bool isFlag = type == "true" || type == "false";
+    values.insert_or_assign(key.text().get(), isFlag ? std::string(type == "true" ? "1" : "0")
+                                                     : std::string(value.text().get()));
   }
   return values;
 }

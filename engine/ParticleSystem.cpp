@@ -75,14 +75,12 @@ void ParticleSystem::emit() {
   Particle p{};
   p.timeToLive = std::max(0.0f, d.life + spread(d.lifeVariance));
   p.position = {spread(d.sourceVariance.x), spread(d.sourceVariance.y)};
-  const ColorRange start = clampColor({d.startColor.r + spread(d.startColorVariance.r),
-                                       d.startColor.g + spread(d.startColorVariance.g),
-                                       d.startColor.b + spread(d.startColorVariance.b),
-                                       d.startColor.a + spread(d.startColorVariance.a)});
-  const ColorRange end = clampColor({d.endColor.r + spread(d.endColorVariance.r),
-                                     d.endColor.g + spread(d.endColorVariance.g),
-                                     d.endColor.b + spread(d.endColorVariance.b),
-                                     d.endColor.a + spread(d.endColorVariance.a)});
+  const ColorRange start =
+      clampColor({d.startColor.r + spread(d.startColorVariance.r), d.startColor.g + spread(d.startColorVariance.g),
+                  d.startColor.b + spread(d.startColorVariance.b), d.startColor.a + spread(d.startColorVariance.a)});
+  const ColorRange end =
+      clampColor({d.endColor.r + spread(d.endColorVariance.r), d.endColor.g + spread(d.endColorVariance.g),
+                  d.endColor.b + spread(d.endColorVariance.b), d.endColor.a + spread(d.endColorVariance.a)});
   const float life = std::max(p.timeToLive, 1e-3f);
   p.color = start;
   p.colorDelta = {(end.r - start.r) / life, (end.g - start.g) / life, (end.b - start.b) / life,

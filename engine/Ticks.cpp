@@ -9,8 +9,6 @@ Ticks secondsToTicks(double seconds) {
   return static_cast<Ticks>(std::llround(seconds * static_cast<double>(kTicksPerSecond)));
 }
 
-double ticksToSeconds(Ticks ticks) {
-  return static_cast<double>(ticks) / static_cast<double>(kTicksPerSecond);
-}
+double ticksToSeconds(Ticks ticks) { return static_cast<double>(ticks) / static_cast<double>(kTicksPerSecond); }
 
 }  // namespace engine

@@ -2,14 +2,14 @@
 
 #include "engine/Actions.h"
 #include "engine/Director.h"
+#include "engine/FileNames.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
 #include "menus/MainScreen.h"
-#include "engine/FileNames.h"
-#include "shell/ScreenSupport.h"
 #include "rooms/BathRoomViewCleanning.h"
 #include "shell/DesignGrid.h"
 #include "shell/GameState.h"
+#include "shell/ScreenSupport.h"
 #include "shell/SoundPolicy.h"
 
 namespace {
@@ -147,9 +147,9 @@ void Level_screen::chooseRoom() {
 
 void Level_screen::goHome() {
   SoundPolicy::playEffect(kTapSound);
-  homeButton_->runAction(Actions::sequence(pressBounce({meanScale(), meanScale()}, kMenuPressFraction, kPressHalfSeconds), Actions::call([] {
-    engine::Director::instance().replaceScene(MainScreen::createScene(), kHomeFadeSeconds);
-  })));
+  homeButton_->runAction(Actions::sequence(
+      pressBounce({meanScale(), meanScale()}, kMenuPressFraction, kPressHalfSeconds),
+      Actions::call([] { engine::Director::instance().replaceScene(MainScreen::createScene(), kHomeFadeSeconds); })));
   // Nothing may reach the screen until the fade is over; the fade turns input back on.
   engine::Director::instance().eventDispatcher().setEnabled(false);
   unscheduleAllCallbacks();
@@ -163,11 +163,11 @@ void Level_screen::ReplaceScene() {
     case kBathroom:
       room = BathRoomViewCleanning::createScene();
       break;
-    case kGarden:    // GardenView
-    case kBedroom:   // RoomCleanning
-    case kKitchen:   // kitchenCleaningView
-    case kToilet:    // ToilateView
-    case kSink:      // ShinkView
+    case kGarden:   // GardenView
+    case kBedroom:  // RoomCleanning
+    case kKitchen:  // kitchenCleaningView
+    case kToilet:   // ToilateView
+    case kSink:     // ShinkView
     default:
       break;
   }

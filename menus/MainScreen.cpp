@@ -4,12 +4,12 @@
 #include "engine/Director.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
-#include "shell/ScreenSupport.h"
 #include "menus/SplashScreenForLevel.h"
 #include "shell/AdBridge.h"
 #include "shell/DesignGrid.h"
 #include "shell/ExitDialog.h"
 #include "shell/GameState.h"
+#include "shell/ScreenSupport.h"
 #include "shell/SoundPolicy.h"
 
 namespace {
@@ -27,16 +27,16 @@ const char* soundButtonImage() { return isSoundOn ? kMutedImage : kAudibleImage;
 
 // The breathing of both buttons: in, out, a smaller in, out, then a rest.
 engine::ActionPtr buttonPulse(engine::Vec2 scale, double restSeconds) {
-  return Actions::repeatForever(Actions::sequence(
-      Actions::scaleTo(0.5, 0.9f * scale.x, 0.9f * scale.y), Actions::scaleTo(0.5, scale.x, scale.y),
-      Actions::scaleTo(0.5, 0.95f * scale.x, 0.95f * scale.y), Actions::scaleTo(0.5, scale.x, scale.y),
-      Actions::delay(restSeconds)));
+  return Actions::repeatForever(
+      Actions::sequence(Actions::scaleTo(0.5, 0.9f * scale.x, 0.9f * scale.y), Actions::scaleTo(0.5, scale.x, scale.y),
+                        Actions::scaleTo(0.5, 0.95f * scale.x, 0.95f * scale.y),
+                        Actions::scaleTo(0.5, scale.x, scale.y), Actions::delay(restSeconds)));
 }
 
 engine::ActionPtr titleBounce(engine::Vec2 home, engine::Vec2 scale) {
-  return Actions::repeatForever(Actions::sequence(
-      Actions::jumpTo(1.0, home, kTitleJumpHeight, 2), Actions::delay(0.5),
-      Actions::scaleTo(0.5, 0.9f * scale.x, 0.9f * scale.y), Actions::scaleTo(0.5, scale.x, scale.y)));
+  return Actions::repeatForever(Actions::sequence(Actions::jumpTo(1.0, home, kTitleJumpHeight, 2), Actions::delay(0.5),
+                                                  Actions::scaleTo(0.5, 0.9f * scale.x, 0.9f * scale.y),
+                                                  Actions::scaleTo(0.5, scale.x, scale.y)));
 }
 
 }  // namespace

@@ -2,12 +2,12 @@
 
 #include "engine/Actions.h"
 #include "engine/Director.h"
-#include "engine/Sprite.h"
 #include "engine/FileNames.h"
-#include "shell/ScreenSupport.h"
+#include "engine/Sprite.h"
 #include "menus/SplashScreenForLevel.h"
 #include "shell/DesignGrid.h"
 #include "shell/GameState.h"
+#include "shell/ScreenSupport.h"
 #include "shell/SoundPolicy.h"
 
 namespace {
@@ -65,14 +65,14 @@ void SettingPanel::OpenSettingPanel() {
   const float width = items_[kSettingsButton]->boundingBox().size.width;
   const engine::Vec2 inPlace{0, 0};
 
-  items_[kLeaveButton]->runAction(Actions::easeBackOut(Actions::spawn(
-      Actions::scaleTo(0.25, m), Actions::moveTo(0.25, {button.x + 1.15f * width, button.y}),
-      Actions::jumpBy(1.0, inPlace, kJumpHeight * sy, 1), Actions::rotateBy(0.7, 720))));
+  items_[kLeaveButton]->runAction(Actions::easeBackOut(
+      Actions::spawn(Actions::scaleTo(0.25, m), Actions::moveTo(0.25, {button.x + 1.15f * width, button.y}),
+                     Actions::jumpBy(1.0, inPlace, kJumpHeight * sy, 1), Actions::rotateBy(0.7, 720))));
 
-  items_[kSoundItem]->runAction(Actions::sequence(
-      Actions::easeBackOut(
-          Actions::spawn(Actions::scaleTo(0.5, m), Actions::moveTo(0.5, {button.x + 2.3f * width, button.y}))),
-      Actions::jumpBy(1.0, inPlace, kJumpHeight * sy, 1), Actions::rotateBy(0.2, 360)));
+  items_[kSoundItem]->runAction(
+      Actions::sequence(Actions::easeBackOut(Actions::spawn(Actions::scaleTo(0.5, m),
+                                                            Actions::moveTo(0.5, {button.x + 2.3f * width, button.y}))),
+                        Actions::jumpBy(1.0, inPlace, kJumpHeight * sy, 1), Actions::rotateBy(0.2, 360)));
 }
 
 void SettingPanel::CloseSettingPanel() {

@@ -3,8 +3,8 @@
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "menus/MainScreen.h"
-#include "shell/ScreenSupport.h"
 #include "shell/DesignGrid.h"
+#include "shell/ScreenSupport.h"
 
 engine::Scene* SplashScreen::createScene() { return sceneWith<SplashScreen>(); }
 

@@ -4,9 +4,9 @@
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "menus/Level_screen.h"
-#include "shell/ScreenSupport.h"
 #include "shell/AdBridge.h"
 #include "shell/DesignGrid.h"
+#include "shell/ScreenSupport.h"
 
 namespace {
 

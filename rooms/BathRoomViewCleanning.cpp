@@ -4,10 +4,9 @@
 
 #include "engine/Actions.h"
 #include "engine/AudioEngine.h"
+#include "engine/FileNames.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
-#include "engine/FileNames.h"
-#include "shell/ScreenSupport.h"
 #include "rooms/InputLock.h"
 #include "rooms/RoomMotion.h"
 #include "rooms/RoomSetup.h"
@@ -16,6 +15,7 @@
 #include "rooms/ToolCelebration.h"
 #include "shell/DesignGrid.h"
 #include "shell/GameState.h"
+#include "shell/ScreenSupport.h"
 #include "shell/SoundPolicy.h"
 
 namespace {
@@ -43,8 +43,8 @@ constexpr int kMopBodyStep = 5;
 constexpr int kRubStep = 1;
 
 // Design points, index 1 upwards.
-constexpr Vec2 kDirtItemPoints[] = {{}, {338, 422}, {961, 493}, {633, 189}, {497, 122},
-                                    {375, 184}, {138, 235}, {146, 173}};
+constexpr Vec2 kDirtItemPoints[] = {{},         {338, 422}, {961, 493}, {633, 189},
+                                    {497, 122}, {375, 184}, {138, 235}, {146, 173}};
 constexpr Vec2 kToolPoints[] = {{}, {288, 405}, {288, 405}, {507, 198}, {284, 157}, {-500, 384}};
 constexpr Vec2 kSpraySpotPoints[] = {{}, {263, 286}, {879, 342}, {68, 101}, {74, 27}};
 constexpr Vec2 kToolAnchors[] = {{}, {0.3f, 0.9f}, {0.7f, 0.9f}, {0.5f, 0.2f}, {0.5f, 0.5f}};
@@ -135,7 +135,8 @@ void BathRoomViewCleanning::fillToolPositions() {
 
 void BathRoomViewCleanning::addTools() {
   for (int j = 1; j <= kToolCount; ++j) {
-    tools_[j] = RoomSprites::add(this, engine::numberedFile("BC_MainTool_%d.png", j), kToolZ, toolPositions_[kOffScreenSpot]);
+    tools_[j] =
+        RoomSprites::add(this, engine::numberedFile("BC_MainTool_%d.png", j), kToolZ, toolPositions_[kOffScreenSpot]);
     tools_[j]->runAction(RoomMotion::pulse());
     tools_[j]->setAnchorPoint(kToolAnchors[j]);
     if (j == 3) makeSprayBottle();
@@ -207,10 +208,18 @@ void BathRoomViewCleanning::onTouchMoved(engine::Touch* touch, engine::Event*) {
   tools_[selectedTool_]->setPosition(touchPoint_);
   if (isToolDone(selectedTool_)) return;
   switch (selectedTool_) {
-    case 1: rubWithTool1(); break;
-    case 2: rubWithTool2(); break;
-    case 3: sprayWithTool3(); break;
-    case 4: wipeWithTool4(); break;
+    case 1:
+      rubWithTool1();
+      break;
+    case 2:
+      rubWithTool2();
+      break;
+    case 3:
+      sprayWithTool3();
+      break;
+    case 4:
+      wipeWithTool4();
+      break;
   }
 }
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/IntervalAction.h"
 #include "engine/Event.h"
+#include "engine/IntervalAction.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/Touch.h"

@@ -29,7 +29,8 @@ void listenForInput(Screen* screen) {
       screen, {[screen](engine::Touch* touch, engine::Event* event) { return screen->onTouchBegan(touch, event); },
                [screen](engine::Touch* touch, engine::Event* event) { screen->onTouchMoved(touch, event); },
                [screen](engine::Touch* touch, engine::Event* event) { screen->onTouchEnded(touch, event); }});
-  dispatcher.addKeyListener(screen, [screen](int keyCode, engine::Event* event) { screen->onKeyReleased(keyCode, event); });
+  dispatcher.addKeyListener(screen,
+                            [screen](int keyCode, engine::Event* event) { screen->onKeyReleased(keyCode, event); });
 }
 
 // A busy timer is a node running a plain delay: while it runs, taps are ignored.

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <functional>
 #include <string>
-
-#include <SDL.h>
 
 #include "shell/AdBridge.h"
 

@@ -117,7 +117,8 @@ void DesktopHost::runFrame() {
 
 bool DesktopHost::timeIsUp() const {
   if (options_.exitAfterSeconds < 0) return false;
-  return static_cast<double>(framesRun_) >= options_.exitAfterSeconds * static_cast<double>(FrameClock::kFramesPerSecond);
+  return static_cast<double>(framesRun_) >=
+         options_.exitAfterSeconds * static_cast<double>(FrameClock::kFramesPerSecond);
 }
 
 void DesktopHost::drawFrame() {

@@ -33,8 +33,8 @@ bool ExitPrompt::askPlayer(SDL_Window* window) {
       {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kStay, "No"},
       {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kLeave, "Yes"},
   };
-  const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window, "Pellinqua", "Do you want to leave the game?",
-                               SDL_arraysize(buttons), buttons, nullptr};
+  const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window,  "Pellinqua", "Do you want to leave the game?",
+                               SDL_arraysize(buttons),     buttons, nullptr};
   int chosen = kStay;
   if (SDL_ShowMessageBox(&box, &chosen) != 0) {
     engine::Warnings::once("exit-dialog", std::string("cannot show the exit dialog: ") + SDL_GetError());

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <map>
-
 #include <SDL.h>
+
+#include <map>
 
 #include "engine/EventDispatcher.h"
 #include "engine/Size.h"

@@ -1,12 +1,11 @@
 #include "hosts/desktop/SdlAudio.h"
 
-#include <algorithm>
-#include <cmath>
-
+#include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <SDL.h>
+#include <algorithm>
+#include <cmath>
 
 #include "engine/Warnings.h"
 

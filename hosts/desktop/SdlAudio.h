@@ -1,10 +1,10 @@
 #pragma once
 
+#include <SDL_mixer.h>
+
 #include <map>
 #include <string>
 #include <vector>
-
-#include <SDL_mixer.h>
 
 #include "engine/AudioBackend.h"
 

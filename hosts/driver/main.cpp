@@ -13,9 +13,7 @@
 
 namespace {
 
-void usage() {
-  std::cerr << "usage: pellinqua-driver [--size WxH] [--assets DIR] [--seed N] [--script FILE]\n";
-}
+void usage() { std::cerr << "usage: pellinqua-driver [--size WxH] [--assets DIR] [--seed N] [--script FILE]\n"; }
 
 std::optional<engine::Size> parseSize(const std::string& text) {
   unsigned width = 0, height = 0;

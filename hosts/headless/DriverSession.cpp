@@ -46,7 +46,8 @@ long long whole(const std::string& text, const char* what) {
   long long value = 0;
   const char* end = text.data() + text.size();
   auto [ptr, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || ptr != end) throw CommandError(std::string(what) + " is not a whole number: \"" + text + "\"");
+  if (error != std::errc() || ptr != end)
+    throw CommandError(std::string(what) + " is not a whole number: \"" + text + "\"");
   return value;
 }
 
@@ -87,17 +88,28 @@ void DriverSession::setScreenshotter(Screenshotter shooter) { screenshotter() = 
 
 const std::map<std::string, DriverSession::Command>& DriverSession::commands() {
   static const std::map<std::string, Command> table = {
-      {"launch", {&DriverSession::launch, 0, 0}},         {"wait", {&DriverSession::wait, 1, 1}},
-      {"frames", {&DriverSession::frames, 1, 1}},         {"down", {&DriverSession::down, 2, 3}},
-      {"move", {&DriverSession::move, 2, 3}},             {"up", {&DriverSession::up, 2, 3}},
-      {"tap", {&DriverSession::tap, 2, 2}},               {"drag", {&DriverSession::drag, 5, 6}},
-      {"key", {&DriverSession::key, 1, 1}},               {"background", {&DriverSession::background, 0, 0}},
-      {"foreground", {&DriverSession::foreground, 0, 0}}, {"scene", {&DriverSession::scene, 0, 0}},
-      {"tree", {&DriverSession::tree, 0, 0}},             {"find", {&DriverSession::find, 1, 1}},
-      {"node", {&DriverSession::node, 1, 1}},             {"state", {&DriverSession::state, 0, 0}},
-      {"audio", {&DriverSession::audio, 0, 0}},           {"bridge", {&DriverSession::bridge, 0, 0}},
-      {"exitdialog", {&DriverSession::exitDialog, 1, 1}}, {"screenshot", {&DriverSession::screenshot, 1, 1}},
-      {"time", {&DriverSession::time, 0, 0}},             {"quit", {&DriverSession::quit, 0, 0}},
+      {"launch", {&DriverSession::launch, 0, 0}},
+      {"wait", {&DriverSession::wait, 1, 1}},
+      {"frames", {&DriverSession::frames, 1, 1}},
+      {"down", {&DriverSession::down, 2, 3}},
+      {"move", {&DriverSession::move, 2, 3}},
+      {"up", {&DriverSession::up, 2, 3}},
+      {"tap", {&DriverSession::tap, 2, 2}},
+      {"drag", {&DriverSession::drag, 5, 6}},
+      {"key", {&DriverSession::key, 1, 1}},
+      {"background", {&DriverSession::background, 0, 0}},
+      {"foreground", {&DriverSession::foreground, 0, 0}},
+      {"scene", {&DriverSession::scene, 0, 0}},
+      {"tree", {&DriverSession::tree, 0, 0}},
+      {"find", {&DriverSession::find, 1, 1}},
+      {"node", {&DriverSession::node, 1, 1}},
+      {"state", {&DriverSession::state, 0, 0}},
+      {"audio", {&DriverSession::audio, 0, 0}},
+      {"bridge", {&DriverSession::bridge, 0, 0}},
+      {"exitdialog", {&DriverSession::exitDialog, 1, 1}},
+      {"screenshot", {&DriverSession::screenshot, 1, 1}},
+      {"time", {&DriverSession::time, 0, 0}},
+      {"quit", {&DriverSession::quit, 0, 0}},
   };
   return table;
 }
@@ -271,8 +283,12 @@ json DriverSession::audio(const Args&) {
     } else if (call.op == "volume") {
       e["value"] = call.value;
     } else if (call.op == "effect") {
-      e.update({{"file", call.file}, {"loop", call.loop}, {"pitch", call.pitch}, {"pan", call.pan},
-                {"gain", call.gain}, {"id", call.id}});
+      e.update({{"file", call.file},
+                {"loop", call.loop},
+                {"pitch", call.pitch},
+                {"pan", call.pan},
+                {"gain", call.gain},
+                {"id", call.id}});
     } else if (call.op == "stop") {
       e["id"] = call.id;
     }

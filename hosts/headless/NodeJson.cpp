@@ -66,9 +66,12 @@ nlohmann::ordered_json NodeJson::describe(const engine::Node& node, bool withChi
   j["active"] = emitter ? json(emitter->isActive()) : json(nullptr);
   if (withChildren) {
     json children = json::array();
-    SceneWalk::inDrawingOrder(node, [&](const engine::Node& child) {
-      if (&child != &node && child.parent() == &node) children.push_back(describe(child, true));
-    }, false);
+    SceneWalk::inDrawingOrder(
+        node,
+        [&](const engine::Node& child) {
+          if (&child != &node && child.parent() == &node) children.push_back(describe(child, true));
+        },
+        false);
     j["children"] = children;
   }
   return j;

@@ -1,8 +1,8 @@
 #include "hosts/render/OffscreenFrame.h"
 
-#include <cmath>
-
 #include <SDL_image.h>
+
+#include <cmath>
 
 #include "engine/Director.h"
 #include "engine/View.h"

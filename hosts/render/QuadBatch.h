@@ -1,9 +1,9 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <array>
 #include <vector>
-
-#include <SDL.h>
 
 // Quads gathered for one SDL_RenderGeometry call. Every draw of the renderer goes
 // through geometry: mixing it with SDL_RenderCopy on one texture lets a vertex

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <memory>
 #include <unordered_map>
-
-#include <SDL.h>
 
 namespace engine {
 class Texture;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Box.h"
-#include "ToolGrip.h"
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "Box.h"
+#include "ToolGrip.h"
 
 // Checks shared by the room geometry tests.
 namespace room_checks {

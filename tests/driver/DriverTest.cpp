@@ -20,9 +20,11 @@ namespace {
 
 // Runs the driver binary on a script and returns its standard output lines.
 std::vector<std::string> runDriver(const std::string& script, const std::string& options = "") {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / ("driver-test-" + std::to_string(::getpid()) + ".txt");
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("driver-test-" + std::to_string(::getpid()) + ".txt");
   std::ofstream(file) << script;
-  const std::string command = std::string(PELLINQUA_DRIVER) + " " + options + " --script " + file.string() + " 2>/dev/null";
+  const std::string command =
+      std::string(PELLINQUA_DRIVER) + " " + options + " --script " + file.string() + " 2>/dev/null";
   std::vector<std::string> lines;
   if (FILE* pipe = popen(command.c_str(), "r")) {
     char buffer[1 << 16];

@@ -32,9 +32,8 @@ class ActionTimingTest : public EngineTest {
 
 TEST_F(ActionTimingTest, RepeatForeverKeepsExactRoundsAfterAHundredLoops) {
   std::vector<long long> roundEnds;
-  node_->runAction(Actions::repeatForever(
-      Actions::sequence(Actions::delay(0.3), Actions::show(), Actions::delay(1.8),
-                        Actions::call([&] { roundEnds.push_back(frame()); }))));
+  node_->runAction(Actions::repeatForever(Actions::sequence(Actions::delay(0.3), Actions::show(), Actions::delay(1.8),
+                                                            Actions::call([&] { roundEnds.push_back(frame()); }))));
   frames(100 * 126 - 1);
   ASSERT_EQ(roundEnds.size(), 99u);
   frames(1);
@@ -45,8 +44,8 @@ TEST_F(ActionTimingTest, RepeatForeverKeepsExactRoundsAfterAHundredLoops) {
 TEST_F(ActionTimingTest, LeftoverTimeOfAStepGoesToTheNextInTheSameFrame) {
   // Two delays of 1.5 frames each end together at the end of frame 3, not 4.
   long long calledAt = -1;
-  node_->runAction(Actions::sequence(Actions::delay(0.025), Actions::delay(0.025),
-                                     Actions::call([&] { calledAt = frame(); })));
+  node_->runAction(
+      Actions::sequence(Actions::delay(0.025), Actions::delay(0.025), Actions::call([&] { calledAt = frame(); })));
   frames(5);
   EXPECT_EQ(calledAt, 3);
 }
@@ -153,9 +152,9 @@ TEST_F(ActionTimingTest, BackInMoveFirstPullsBackThenLandsExactly) {
 }
 
 TEST_F(ActionTimingTest, EasedSpawnEndsWithEveryPartAtItsTarget) {
-  node_->runAction(Actions::easeBackOut(Actions::spawn(Actions::scaleTo(0.25, 2.0f), Actions::moveTo(0.25, {80, 0}),
-                                                        Actions::jumpBy(1.0, {0, 0}, 30, 1),
-                                                        Actions::rotateBy(0.7, 720))));
+  node_->runAction(
+      Actions::easeBackOut(Actions::spawn(Actions::scaleTo(0.25, 2.0f), Actions::moveTo(0.25, {80, 0}),
+                                          Actions::jumpBy(1.0, {0, 0}, 30, 1), Actions::rotateBy(0.7, 720))));
   frames(60);
   EXPECT_EQ(node_->numberOfRunningActions(), 0);
   EXPECT_FLOAT_EQ(node_->scaleX(), 2.0f);

@@ -23,7 +23,8 @@ class AssetsTest : public EngineTest {
  protected:
   static long warningsAbout(const std::string& file) {
     const auto& all = Warnings::issued();
-    return std::count_if(all.begin(), all.end(), [&](const std::string& m) { return m.find(file) != std::string::npos; });
+    return std::count_if(all.begin(), all.end(),
+                         [&](const std::string& m) { return m.find(file) != std::string::npos; });
   }
 };
 

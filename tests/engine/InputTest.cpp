@@ -68,10 +68,10 @@ TEST_F(InputTest, FrontMostListenerHearsFirstWithChildrenInFrontOfParents) {
   engine::Layer* child = engine::Layer::create();
   low->addChild(child, 0);
   Director::instance().eventDispatcher().addTouchListener(child, {[this](engine::Touch*, engine::Event*) {
-                                                                     log_.push_back("child began 0");
-                                                                     return true;
-                                                                   },
-                                                                   nullptr, nullptr});
+                                                                    log_.push_back("child began 0");
+                                                                    return true;
+                                                                  },
+                                                                  nullptr, nullptr});
   send(Phase::Began, 0, 0);
   EXPECT_EQ(log_, (std::vector<std::string>{"high began 0", "child began 0", "low began 0"}));
 }
@@ -119,10 +119,10 @@ TEST_F(InputTest, ListenersOfNodesOutsideTheRunningSceneHearNothing) {
   engine::Layer* loose = engine::Layer::create();
   loose->retain();
   Director::instance().eventDispatcher().addTouchListener(loose, {[this](engine::Touch*, engine::Event*) {
-                                                                     log_.push_back("loose");
-                                                                     return true;
-                                                                   },
-                                                                   nullptr, nullptr});
+                                                                    log_.push_back("loose");
+                                                                    return true;
+                                                                  },
+                                                                  nullptr, nullptr});
   send(Phase::Began, 0, 0);
   loose->release();
   frames(1);
@@ -138,10 +138,8 @@ struct ViewCase {
 
 TEST(ViewTest, ExactFitConvertsEachAxisOnItsOwn) {
   const ViewCase cases[] = {
-      {{2048, 1536}, {1024, 768}, {1024, 384}, {512, 576}},
-      {{1200, 1920}, {768, 1024}, {600, 960}, {384, 512}},
-      {{2208, 1242}, {1024, 768}, {0, 0}, {0, 768}},
-      {{2208, 1242}, {1024, 768}, {2208, 1242}, {1024, 0}},
+      {{2048, 1536}, {1024, 768}, {1024, 384}, {512, 576}}, {{1200, 1920}, {768, 1024}, {600, 960}, {384, 512}},
+      {{2208, 1242}, {1024, 768}, {0, 0}, {0, 768}},        {{2208, 1242}, {1024, 768}, {2208, 1242}, {1024, 0}},
       {{800, 800}, {1024, 768}, {400, 200}, {512, 576}},
   };
   for (const ViewCase& c : cases) {

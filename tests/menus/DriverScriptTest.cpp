@@ -93,8 +93,8 @@ TEST(DriverScriptMissingAssets, EveryScreenRunsOnPlaceholdersWhenNoFileIsThere) 
   HeadlessSession::Options options;
   options.assets = empty;
   DriverSession driver(options);
-  for (const char* line : {"launch", "wait 2", "tap 524 324", "wait 7", "tap 913 391", "wait 1.3", "key back",
-                           "wait 1"}) {
+  for (const char* line :
+       {"launch", "wait 2", "tap 524 324", "wait 7", "tap 913 391", "wait 1.3", "key back", "wait 1"}) {
     EXPECT_TRUE(json::parse(driver.execute(line))["ok"].get<bool>()) << line;
   }
   const json reply = json::parse(driver.execute("find Main_Screen.png"));

@@ -173,8 +173,8 @@ struct HitCase {
 TEST_F(LevelScreenTest, ThumbnailHitTestIsAFixedAreaAroundItsCentre) {
   // The room picture is 500 wide, so every miss below still lands on it.
   const HitCase cases[] = {
-      {{180, 0}, true},    {{-180, 0}, false},  {{-150, -150}, true}, {{200, 200}, true},
-      {{-151, 0}, false},  {{0, -151}, false},  {{0, 201}, false},    {{201, 0}, false},
+      {{180, 0}, true},   {{-180, 0}, false}, {{-150, -150}, true}, {{200, 200}, true},
+      {{-151, 0}, false}, {{0, -151}, false}, {{0, 201}, false},    {{201, 0}, false},
   };
   for (const HitCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.offset.x) + "," + std::to_string(c.offset.y));

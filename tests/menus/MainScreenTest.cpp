@@ -56,9 +56,9 @@ struct PulseCase {
 TEST_F(MainScreenTest, TitleBouncesAndButtonsPulseOnTheirOwnRhythms) {
   // The title's cycle lasts 2.5 s, the play pulse 3.5 s and the sound pulse 5.0 s.
   const PulseCase cases[] = {
-      {0.5, 1.0f, 0.9f, 0.9f},  {1.0, 1.0f, 1.0f, 1.0f},   {1.5, 1.0f, 0.95f, 0.95f}, {2.0, 0.9f, 1.0f, 1.0f},
-      {2.5, 1.0f, 1.0f, 1.0f},  {3.5, 1.0f, 1.0f, 1.0f},   {4.0, 1.0f, 0.9f, 1.0f},   {4.5, 0.9f, 1.0f, 1.0f},
-      {5.5, 1.0f, 1.0f, 0.9f}, {7.5, 1.0f, 0.9f, 1.0f},   {35.5, 1.0f, 0.9f, 0.9f},
+      {0.5, 1.0f, 0.9f, 0.9f}, {1.0, 1.0f, 1.0f, 1.0f}, {1.5, 1.0f, 0.95f, 0.95f}, {2.0, 0.9f, 1.0f, 1.0f},
+      {2.5, 1.0f, 1.0f, 1.0f}, {3.5, 1.0f, 1.0f, 1.0f}, {4.0, 1.0f, 0.9f, 1.0f},   {4.5, 0.9f, 1.0f, 1.0f},
+      {5.5, 1.0f, 1.0f, 0.9f}, {7.5, 1.0f, 0.9f, 1.0f}, {35.5, 1.0f, 0.9f, 0.9f},
   };
   const engine::Sprite* title = sprite("Ms_Title.png");
   const engine::Sprite* sound = sprite("btn_Sound_On.png");

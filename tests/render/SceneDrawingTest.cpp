@@ -56,8 +56,8 @@ class SplashDrawing : public RenderTest {
 };
 
 TEST_F(SplashDrawing, LogoIsCentredOnEveryWindow) {
-  for (const engine::Size size : {engine::Size{1024, 768}, engine::Size{568, 320}, engine::Size{768, 1024},
-                                  engine::Size{1200, 1920}}) {
+  for (const engine::Size size :
+       {engine::Size{1024, 768}, engine::Size{568, 320}, engine::Size{768, 1024}, engine::Size{1200, 1920}}) {
     window = size;
     restart();
     session().launch();
@@ -103,9 +103,9 @@ TEST(ParticleBlendModes, GLFactorsMapToSdlModes) {
     int source, destination;
     SDL_BlendMode mode;
   };
-  for (const Case& c : {Case{770, 771, SDL_BLENDMODE_BLEND}, Case{770, 1, SDL_BLENDMODE_ADD},
-                        Case{1, 1, SDL_BLENDMODE_ADD}, Case{1, 771, SDL_BLENDMODE_BLEND},
-                        Case{774, 0, SDL_BLENDMODE_BLEND}}) {
+  for (const Case& c :
+       {Case{770, 771, SDL_BLENDMODE_BLEND}, Case{770, 1, SDL_BLENDMODE_ADD}, Case{1, 1, SDL_BLENDMODE_ADD},
+        Case{1, 771, SDL_BLENDMODE_BLEND}, Case{774, 0, SDL_BLENDMODE_BLEND}}) {
     EXPECT_EQ(ParticleBlend::fromGL(c.source, c.destination), c.mode) << c.source << "/" << c.destination;
   }
 }
@@ -115,9 +115,9 @@ TEST(DriverScreenshot, WritesThePngWhereTheCommandSays) {
   std::filesystem::create_directories(folder);
   const std::filesystem::path file = folder / "shot_1.png";
   std::filesystem::remove(file);
-  const std::string command = std::string("printf 'launch\\nwait 0.2\\nscreenshot ") + file.string() +
-                              "\\n' | '" + PELLINQUA_DRIVER + "' --size 568x320 --assets '" +
-                              fixtureFolder("render/pack").string() + "' 2>/dev/null";
+  const std::string command = std::string("printf 'launch\\nwait 0.2\\nscreenshot ") + file.string() + "\\n' | '" +
+                              PELLINQUA_DRIVER + "' --size 568x320 --assets '" + fixtureFolder("render/pack").string() +
+                              "' 2>/dev/null";
   FILE* driver = popen(command.c_str(), "r");
   ASSERT_TRUE(driver);
   std::string replies;

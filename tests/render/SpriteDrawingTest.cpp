@@ -1,5 +1,4 @@
 #include "RenderTest.h"
-
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 
@@ -80,7 +79,7 @@ TEST_F(SpriteDrawing, RotatedChildOfMovedAndScaledParentStandsWhereItsBoxSays) {
   engine::Sprite* child = addSprite(parent, "halves_40x20.png", {100, 80});
   child->setRotation(90);
   const engine::Rect box = parent->nodeToWorldTransform().apply(child->boundingBox());
-  ASSERT_NEAR(box.size.width, 40, 0.01);  // 20 high, turned, times 2
+  ASSERT_NEAR(box.size.width, 40, 0.01);   // 20 high, turned, times 2
   ASSERT_NEAR(box.size.height, 60, 0.01);  // 40 wide, turned, times 1.5
   draw();
   const SDL_Rect red = boxOf(kRed), blue = boxOf(kBlue);

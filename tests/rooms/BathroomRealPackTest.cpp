@@ -176,4 +176,3 @@ TEST_F(BathroomRealPackTest, AChildCleansTheBathroomFromLevelSelection) {
 }
 
 }  // namespace
-

@@ -36,8 +36,7 @@ TEST(AppLifecycle, EachTripToTheBackgroundIsToldOnce) {
       {{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}, "BF"},
       {{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}, "BF"},
       // Minimising also takes the focus; back only when both have returned.
-      {{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED,
-        SDL_WINDOWEVENT_FOCUS_GAINED},
+      {{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED},
        "BF"},
       // X11 hides and shows a window while mapping it: not a trip.
       {{SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_FOCUS_GAINED}, ""},
@@ -76,9 +75,9 @@ TEST(FrameClock, FallingFarBehindRunsAFewFramesAndDropsTheRest) {
 }
 
 TEST(DesktopOptions, ReadsTheCommandLine) {
-  const auto parsed = DesktopOptions::parse({"--size", "568x320", "--fullscreen", "--ads", "placeholder",
-                                             "--test-answers", "yes", "--exit-after", "2.5", "--report", "--assets",
-                                             "/tmp/pack"});
+  const auto parsed =
+      DesktopOptions::parse({"--size", "568x320", "--fullscreen", "--ads", "placeholder", "--test-answers", "yes",
+                             "--exit-after", "2.5", "--report", "--assets", "/tmp/pack"});
   ASSERT_TRUE(std::holds_alternative<DesktopOptions>(parsed)) << std::get<std::string>(parsed);
   const auto& options = std::get<DesktopOptions>(parsed);
   EXPECT_EQ(options.windowSize, (engine::Size{568, 320}));

@@ -118,9 +118,9 @@ TEST_F(InputMapping, MouseIsOneTouchStretchedOntoTheDesign) {
 
 TEST_F(InputMapping, MouseEventsThatAreNotATouchAreIgnored) {
   listen({1024, 768});
-  send(mouseMotion(10, 10));                                         // no button held
-  send(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT));  // not the left button
-  send(mouseButton(SDL_MOUSEBUTTONUP, 10, 10));                      // a release without press
+  send(mouseMotion(10, 10));                                                           // no button held
+  send(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT));                    // not the left button
+  send(mouseButton(SDL_MOUSEBUTTONUP, 10, 10));                                        // a release without press
   send(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID));  // made by a touch screen
   send(mouseMotion(12, 12, SDL_TOUCH_MOUSEID));
   EXPECT_TRUE(heard.empty());

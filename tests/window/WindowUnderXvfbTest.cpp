@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
@@ -69,7 +68,9 @@ class WindowUnderXvfb : public ::testing::Test {
   std::unique_ptr<XvfbServer> server_;
 };
 
-const Uint8* rgbAt(const SDL_Surface* s, int x, int y) { return static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 3; }
+const Uint8* rgbAt(const SDL_Surface* s, int x, int y) {
+  return static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 3;
+}
 
 // How many points of a grid match between the window and the splash picture
 // stretched onto it.
