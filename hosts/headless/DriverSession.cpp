@@ -51,9 +51,20 @@ long long whole(const std::string& text, const char* what) {
   return value;
 }
 
+// One command advances at most an hour of game time, so a slip of the finger
+// (wait 1e9) cannot hang a test run.
+constexpr long long kMaxFramesPerCommand = 3600 * engine::kFramesPerSecond;
+
+long long checkedFrames(long long frames) {
+  if (frames < 0) throw CommandError("time cannot go backwards");
+  if (frames > kMaxFramesPerCommand) throw CommandError("one command advances at most 3600 seconds");
+  return frames;
+}
+
 long long framesFor(double seconds) {
   if (seconds < 0) throw CommandError("a time cannot be negative");
-  return std::llround(seconds * static_cast<double>(engine::kFramesPerSecond));
+  if (seconds > 3600) throw CommandError("one command advances at most 3600 seconds");
+  return checkedFrames(std::llround(seconds * static_cast<double>(engine::kFramesPerSecond)));
 }
 
 json layerClassOf(const engine::Scene* scene) {
@@ -159,16 +170,15 @@ json DriverSession::wait(const Args& args) {
 }
 
 json DriverSession::frames(const Args& args) {
-  const long long count = whole(args[0], "frames");
-  if (count < 0) throw CommandError("frames cannot be negative");
-  session_.advanceFrames(count);
+  session_.advanceFrames(checkedFrames(whole(args[0], "frames")));
   return withTime(json::object());
 }
 
 json DriverSession::touchCommand(Phase phase, const Args& args) {
   const engine::Vec2 point{static_cast<float>(number(args[0], "x")), static_cast<float>(number(args[1], "y"))};
-  const int id = args.size() > 2 ? static_cast<int>(whole(args[2], "touch id")) : 0;
-  session_.touch(phase, point, id);
+  const long long id = args.size() > 2 ? whole(args[2], "touch id") : 0;
+  if (id < 0 || id > 1000) throw CommandError("a touch id is a whole number from 0 to 1000");
+  session_.touch(phase, point, static_cast<int>(id));
   return json::object();
 }
 
@@ -189,9 +199,10 @@ json DriverSession::drag(const Args& args) {
   const engine::Vec2 from{static_cast<float>(number(args[0], "x1")), static_cast<float>(number(args[1], "y1"))};
   const engine::Vec2 to{static_cast<float>(number(args[2], "x2")), static_cast<float>(number(args[3], "y2"))};
   const long long steps = whole(args[4], "moves");
-  if (steps < 1) throw CommandError("a drag needs at least one move");
+  if (steps < 1 || steps > kMaxFramesPerCommand) throw CommandError("a drag takes 1 to 216000 moves");
   const double seconds = args.size() > 5 ? number(args[5], "seconds") : 0.0;
   const long long framesBetween = framesFor(seconds / static_cast<double>(steps));
+  checkedFrames(framesBetween * steps);
   session_.touch(Phase::Began, from);
   for (long long i = 1; i <= steps; ++i) {
     session_.advanceFrames(framesBetween);

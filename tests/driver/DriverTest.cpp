@@ -58,9 +58,11 @@ TEST(DriverBinaryTest, LaunchReportsTheGlobalsAndTheLoopingMusic) {
 }
 
 TEST(DriverBinaryTest, EveryLineIsOneJsonReplyWithOkFirstAndBadLinesDoNotStopIt) {
-  const auto lines = runDriver("bogus\nwait\nwait soon\nframes 1.5\ndown 1\nkey\nexitdialog maybe\nnode 999999\ntime\n",
-                               "--size 2208x1242");
-  ASSERT_EQ(lines.size(), 9u);
+  const auto lines = runDriver(
+      "bogus\nwait\nwait soon\nframes 1.5\ndown 1\nkey\nexitdialog maybe\nnode 999999\nwait 1e9\nframes -3\n"
+      "drag 0 0 1 1 0\ndown 1 1 -2\ntime\n",
+      "--size 2208x1242");
+  ASSERT_EQ(lines.size(), 13u);
   for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
     const json reply = json::parse(lines[i]);
     EXPECT_EQ(lines[i].rfind(R"({"ok":false,"error":)", 0), 0u) << lines[i];
