@@ -77,6 +77,9 @@ struct EmitterCase {
   int level;  // grey level under the particle on a 128 grey backdrop
 };
 
+// Test names show the description file, not the bytes of the case.
+void PrintTo(const EmitterCase& c, std::ostream* out) { *out << c.file; }
+
 class ParticleDrawing : public RenderTest, public ::testing::WithParamInterface<EmitterCase> {};
 
 // One particle of colour 0.25 grey, 40 units wide, resting on its emitter.
