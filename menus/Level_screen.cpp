@@ -17,7 +17,6 @@ namespace {
 using engine::Actions;
 
 constexpr const char* kThumbnailFormat = "ls_level_%d.png";
-constexpr const char* kTapSound = "Tap_Sound.mp3";
 constexpr const char* kChosenSound = "particle 1.mp3";
 constexpr double kPressHalfSeconds = 0.15;
 constexpr double kSlideSeconds = 0.5;
@@ -113,7 +112,7 @@ bool Level_screen::thumbnailHit() const {
 
 void Level_screen::page(int step) {
   engine::Sprite* arrow = step > 0 ? nextArrow_ : prevArrow_;
-  SoundPolicy::playEffect(kTapSound);
+  SoundPolicy::playEffect(SoundPolicy::kTapSound);
   arrow->runAction(pressBounce({meanScale(), meanScale()}, kMenuPressFraction, kPressHalfSeconds));
   startBusyTimer(background_, kPagingSeconds);
   // The picture slides out, swaps while off-screen, and comes in from the other side.
@@ -146,7 +145,7 @@ void Level_screen::chooseRoom() {
 }
 
 void Level_screen::goHome() {
-  SoundPolicy::playEffect(kTapSound);
+  SoundPolicy::playEffect(SoundPolicy::kTapSound);
   homeButton_->runAction(Actions::sequence(
       pressBounce({meanScale(), meanScale()}, kMenuPressFraction, kPressHalfSeconds),
       Actions::call([] { engine::Director::instance().replaceScene(MainScreen::createScene(), kHomeFadeSeconds); })));

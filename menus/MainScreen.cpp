@@ -117,7 +117,7 @@ void MainScreen::toggleSound() {
   soundButton_->setImage(soundButtonImage());
 }
 
-void MainScreen::tapSound() { SoundPolicy::playEffect("Tap_Sound.mp3"); }
+void MainScreen::tapSound() { SoundPolicy::playEffect(SoundPolicy::kTapSound); }
 
 void MainScreen::onKeyReleased(int keyCode, engine::Event*) {
   if (keyCode == kBackKey) ExitDialog::show();

@@ -17,7 +17,6 @@ using engine::Actions;
 constexpr const char* kItemFormat = "SettingItem%d.png";
 constexpr const char* kAudibleImage = "SettingItem3.png";
 constexpr const char* kMutedImage = "SettingItem4.png";
-constexpr const char* kTapSound = "Tap_Sound.mp3";
 constexpr int kSettingsButtonZ = 5;
 constexpr double kPressHalfSeconds = 0.2;
 constexpr float kJumpHeight = 30.0f;
@@ -104,7 +103,7 @@ int SettingPanel::itemAtTouchPoint() const {
 }
 
 void SettingPanel::onItemTapped(int item) {
-  SoundPolicy::playEffect(kTapSound);
+  SoundPolicy::playEffect(SoundPolicy::kTapSound);
   engine::Sprite* tapped = items_[item];
   tapped->stopAllActions();
   tapped->runAction(pressBounce({meanScale(), meanScale()}, kMenuPressFraction, kPressHalfSeconds));

@@ -23,7 +23,6 @@ namespace {
 using engine::Actions;
 using engine::Vec2;
 
-constexpr const char* kTapSound = "Tap_Sound.mp3";
 constexpr const char* kRubSound = "towel.mp3";
 constexpr const char* kSpraySound = "Sprey.mp3";
 
@@ -176,7 +175,7 @@ bool BathRoomViewCleanning::onTouchBegan(engine::Touch* touch, engine::Event*) {
     selectedTool_ = j;
     // Its pulse, or its entry if it is still coming in, stops where it is.
     tools_[j]->stopAllActions();
-    SoundPolicy::playEffect(kTapSound);
+    SoundPolicy::playEffect(SoundPolicy::kTapSound);
     showRingsForPickedTool(j);
   }
   return true;

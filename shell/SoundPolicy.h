@@ -7,6 +7,8 @@
 class SoundPolicy {
  public:
   static constexpr const char* kMusicFile = "MAIN SCRREN.mp3";
+  // The one tap effect of every button, arrow, panel item and tool pick-up.
+  static constexpr const char* kTapSound = "Tap_Sound.mp3";
   static constexpr float kAudibleVolume = 0.5f;
   static constexpr float kForegroundVolume = 1.0f;
   static constexpr float kSilentVolume = 0.0f;
