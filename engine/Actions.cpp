@@ -20,11 +20,18 @@ float lerp(float from, float to, double t) { return static_cast<float>(from + (t
 
 Vec2 lerp(Vec2 from, Vec2 to, double t) { return {lerp(from.x, to.x, t), lerp(from.y, to.y, t)}; }
 
+// Where a tween stands: on the eased way, or exactly at its end once its time is up.
+template <typename Value>
+Value along(Value from, Value to, Tween::Progress p) {
+  return p.ended ? to : lerp(from, to, p.t);
+}
+
 IntervalPtr tween(double seconds, Tween::Begin begin) {
   return std::make_unique<Tween>(secondsToTicks(seconds), std::move(begin));
 }
 
 // Height of a hop pattern at progress t: `jumps` parabolic arcs of the given height.
+// Eased progress beyond either end carries on into the next or the previous arc.
 float jumpLift(double t, float height, int jumps) {
   const double phase = std::fmod(t * jumps, 1.0);
   return static_cast<float>(height * 4.0 * phase * (1.0 - phase));
@@ -36,10 +43,10 @@ float jumpLift(double t, float height, int jumps) {
 Tween::Apply stackedPath(Node* node, Vec2 delta, float height, int jumps) {
   auto start = std::make_shared<Vec2>(node->position());
   auto last = std::make_shared<Vec2>(node->position());
-  return [node, delta, height, jumps, start, last](double t) {
+  return [node, delta, height, jumps, start, last](Tween::Progress progress) {
     *start = *start + (node->position() - *last);
-    Vec2 p = t >= 1.0 ? *start + delta : lerp(*start, *start + delta, t);
-    if (jumps > 0 && t < 1.0) p.y += jumpLift(t, height, jumps);
+    Vec2 p = along(*start, *start + delta, progress);
+    if (jumps > 0 && !progress.ended) p.y += jumpLift(progress.t, height, jumps);
     node->setPosition(p);
     *last = p;
   };
@@ -72,9 +79,7 @@ IntervalPtr Actions::scaleTo(double seconds, float scale) { return scaleTo(secon
 IntervalPtr Actions::scaleTo(double seconds, float scaleX, float scaleY) {
   return tween(seconds, [scaleX, scaleY](Node* node) {
     const float fromX = node->scaleX(), fromY = node->scaleY();
-    return [=](double t) {
-      node->setScale(t >= 1.0 ? scaleX : lerp(fromX, scaleX, t), t >= 1.0 ? scaleY : lerp(fromY, scaleY, t));
-    };
+    return [=](Tween::Progress p) { node->setScale(along(fromX, scaleX, p), along(fromY, scaleY, p)); };
   });
 }
 
@@ -85,17 +90,16 @@ IntervalPtr Actions::rotateTo(double seconds, float degrees) {
     float diff = std::fmod(degrees - from, 360.0f);
     if (diff > 180.0f) diff -= 360.0f;
     if (diff < -180.0f) diff += 360.0f;
-    return
-        [node, from, diff, degrees](double t) { node->setRotation(t >= 1.0 ? degrees : lerp(from, from + diff, t)); };
+    return [node, from, diff, degrees](Tween::Progress p) {
+      node->setRotation(p.ended ? degrees : lerp(from, from + diff, p.t));
+    };
   });
 }
 
 IntervalPtr Actions::rotateBy(double seconds, float degrees) {
   return tween(seconds, [degrees](Node* node) {
     const float from = node->rotation();
-    return [node, from, degrees](double t) {
-      node->setRotation(t >= 1.0 ? from + degrees : lerp(from, from + degrees, t));
-    };
+    return [node, from, degrees](Tween::Progress p) { node->setRotation(along(from, from + degrees, p)); };
   });
 }
 
@@ -103,9 +107,10 @@ IntervalPtr Actions::fadeTo(double seconds, int opacity) {
   const int to = std::clamp(opacity, 0, 255);
   return tween(seconds, [to](Node* node) {
     const int from = node->opacity();
-    return [node, from, to](double t) {
-      const double value = from + (to - from) * std::clamp(t, 0.0, 1.0);
-      node->setOpacity(static_cast<int>(std::lround(value)));
+    // Opacity follows the curve as far as its range of 0 to 255 allows.
+    return [node, from, to](Tween::Progress p) {
+      const double value = p.ended ? to : from + (to - from) * p.t;
+      node->setOpacity(static_cast<int>(std::lround(std::clamp(value, 0.0, 255.0))));
     };
   });
 }

@@ -13,8 +13,10 @@ void Ease::start(Node* target, Action* root) {
 }
 
 void Ease::update(double t) {
-  // The end is exact whatever the curve does on the way.
+  // The curve is defined up to 1; an enclosing ease that overshoots holds it there.
   inner_->update(t >= 1.0 ? 1.0 : curve_(t));
 }
+
+void Ease::land() { inner_->land(); }
 
 }  // namespace engine

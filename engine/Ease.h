@@ -15,6 +15,7 @@ class Ease : public IntervalAction {
 
   void start(Node* target, Action* root) override;
   void update(double t) override;
+  void land() override;
 
  private:
   IntervalPtr inner_;

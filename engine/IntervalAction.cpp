@@ -10,7 +10,7 @@ void IntervalAction::start(Node* target, Action* root) {
 Ticks IntervalAction::step(Ticks ticks) {
   elapsed_ += ticks;
   if (elapsed_ >= duration_) {
-    update(1.0);
+    land();
     finish();
     return elapsed_ - duration_;
   }

@@ -12,8 +12,11 @@ class IntervalAction : public Action {
 
   void start(Node* target, Action* root) override;
   Ticks step(Ticks ticks) override;
-  // Applies the state at progress t; eased progress may leave [0, 1].
+  // Applies the state at progress t; eased progress may leave [0, 1] and may
+  // reach 1 before the time is up, so it never means the end by itself.
   virtual void update(double t) = 0;
+  // Applies the exact end state, once the time is up.
+  virtual void land() { update(1.0); }
 
   Ticks duration() const { return duration_; }
 

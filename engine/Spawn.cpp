@@ -26,15 +26,21 @@ void Spawn::update(double t) {
   for (IntervalPtr& part : parts_) {
     if (isCancelled()) return;
     const double own = static_cast<double>(part->duration());
-    if (own <= 0.0) {
-      part->update(1.0);
-      continue;
-    }
     // A shorter part has finished once the whole has passed its length; the longest
     // part follows an eased progress freely, overshoot included.
-    double local = t * whole / own;
-    if (own < whole && local > 1.0) local = 1.0;
-    part->update(local);
+    const double local = own <= 0.0 ? 1.0 : t * whole / own;
+    if (own < whole && local >= 1.0) {
+      part->land();
+    } else {
+      part->update(local);
+    }
+  }
+}
+
+void Spawn::land() {
+  for (IntervalPtr& part : parts_) {
+    if (isCancelled()) return;
+    part->land();
   }
 }
 

@@ -13,6 +13,7 @@ class Spawn : public IntervalAction {
 
   void start(Node* target, Action* root) override;
   void update(double t) override;
+  void land() override;
 
  private:
   std::vector<IntervalPtr> parts_;

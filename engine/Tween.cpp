@@ -12,7 +12,11 @@ void Tween::start(Node* target, Action* root) {
 }
 
 void Tween::update(double t) {
-  if (apply_) apply_(t);
+  if (apply_) apply_({t, false});
+}
+
+void Tween::land() {
+  if (apply_) apply_({1.0, true});
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "EngineTest.h"
@@ -149,6 +150,71 @@ TEST_F(ActionTimingTest, BackInMoveFirstPullsBackThenLandsExactly) {
   EXPECT_GT(node_->position().x, 512.0f);  // winds up the other way first
   frames(20);
   EXPECT_EQ(node_->position(), Vec2(-188, 384));
+}
+
+// Expected values come from the curves' formulas (overshoot 1.70158), worked out
+// apart from the engine: a move by 100 in 0.5 s, read at a frame inside it.
+struct EasedMovePoint {
+  const char* curve;
+  std::function<engine::IntervalPtr(engine::IntervalPtr)> ease;
+  int frame;
+  float x;
+};
+
+TEST_F(ActionTimingTest, EasedMovesFollowTheirCurvesBeyondBothEndsAndLandExactly) {
+  const auto inOut = [](double rate) {
+    return [rate](engine::IntervalPtr inner) { return Actions::easeInOut(std::move(inner), rate); };
+  };
+  const EasedMovePoint points[] = {
+      {"back-in", Actions::easeBackIn, 10, -8.9006f},    {"back-in", Actions::easeBackIn, 24, 29.4198f},
+      {"back-out", Actions::easeBackOut, 6, 70.5802f},   {"back-out", Actions::easeBackOut, 17, 109.9690f},
+      {"back-out", Actions::easeBackOut, 24, 104.6451f}, {"in-out 2.5", inOut(2.5), 6, 5.0596f},
+      {"in-out 2.5", inOut(2.5), 24, 94.9404f},          {"in-out 3", inOut(3.0), 10, 14.8148f},
+  };
+  for (const EasedMovePoint& p : points) {
+    Node* mover = Node::create();
+    scene_->addChild(mover);
+    mover->runAction(p.ease(Actions::moveBy(0.5, {100, 0})));
+    frames(p.frame);
+    EXPECT_NEAR(mover->position().x, p.x, 1e-3) << p.curve << " at frame " << p.frame;
+    frames(30 - p.frame);
+    EXPECT_EQ(mover->position(), Vec2(100, 0)) << p.curve;
+    EXPECT_EQ(mover->numberOfRunningActions(), 0) << p.curve;
+  }
+}
+
+TEST_F(ActionTimingTest, BackOutCarriesEveryTweenPastItsTarget) {
+  Node* scaler = Node::create();
+  Node* turner = Node::create();
+  Node* fader = Node::create();
+  Node* brightener = Node::create();
+  for (Node* node : {scaler, turner, fader, brightener}) scene_->addChild(node);
+  fader->setOpacity(0);
+  brightener->setOpacity(0);
+  scaler->runAction(Actions::easeBackOut(Actions::scaleTo(0.5, 2.0f)));
+  turner->runAction(Actions::easeBackOut(Actions::rotateBy(0.5, 90)));
+  fader->runAction(Actions::easeBackOut(Actions::fadeTo(0.5, 200)));
+  brightener->runAction(Actions::easeBackOut(Actions::fadeTo(0.5, 255)));
+  frames(17);  // eased progress 1.099690
+  EXPECT_NEAR(scaler->scaleX(), 2.09969f, 1e-4);
+  EXPECT_NEAR(turner->rotation(), 98.9721f, 1e-3);
+  EXPECT_EQ(fader->opacity(), 220);
+  EXPECT_EQ(brightener->opacity(), 255) << "held at the top of its range";
+  frames(13);
+  EXPECT_EQ(scaler->scaleX(), 2.0f);
+  EXPECT_EQ(turner->rotation(), 90.0f);
+  EXPECT_EQ(fader->opacity(), 200);
+}
+
+TEST_F(ActionTimingTest, EasedJumpHopsOnWhereItsCurvePassesTheEnd) {
+  node_->runAction(Actions::easeBackOut(Actions::jumpBy(0.5, {100, 0}, 30, 1)));
+  frames(17);  // eased progress 1.099690: the hop pattern starts its next arc
+  EXPECT_NEAR(node_->position().x, 109.9690f, 1e-3);
+  EXPECT_NEAR(node_->position().y, 10.7703f, 1e-3);
+  frames(7);  // 1.046451
+  EXPECT_NEAR(node_->position().y, 5.3151f, 1e-3);
+  frames(6);
+  EXPECT_EQ(node_->position(), Vec2(100, 0));
 }
 
 TEST_F(ActionTimingTest, EasedSpawnEndsWithEveryPartAtItsTarget) {

@@ -100,6 +100,29 @@ TEST_F(LevelScreenTest, PagingSlidesThePictureAndSwapsTheRoomHalfWay) {
   EXPECT_NEAR(picture->position().x, kThumbnailCentre.x, 1e-3);
 }
 
+TEST_F(LevelScreenTest, PictureComingInSwingsPastTheCentreAndSettlesThere) {
+  tap(next->position());
+  engine::Sprite* picture = thumbnail();
+  frames(30);  // out and across: it comes in from x 1212 with a back-out move of 0.5 s
+  float furthest = picture->position().x;
+  int furthestFrame = 30;
+  for (int frame = 31; frame <= 60; ++frame) {
+    frames(1);
+    if (frame == 41) {
+      EXPECT_NEAR(picture->position().x, 514.6451f, 1e-2) << "still on its way in";
+    }
+    if (picture->position().x < furthest) {
+      furthest = picture->position().x;
+      furthestFrame = frame;
+    }
+  }
+  // 1212 - 700 * backOut(17 / 30): some 0.28 s into the move, 0.78 s after the tap.
+  EXPECT_NEAR(furthest, 442.2168f, 1e-2);
+  EXPECT_EQ(furthestFrame, 47);
+  EXPECT_EQ(picture->position(), kThumbnailCentre);
+  EXPECT_EQ(picture->numberOfRunningActions(), 0);
+}
+
 TEST_F(LevelScreenTest, PagingStaysWithinTheSixRooms) {
   pageTo(6);
   EXPECT_EQ(next->opacity(), Level_screen::kDimmedOpacity);
