@@ -174,10 +174,16 @@ json DriverSession::frames(const Args& args) {
   return withTime(json::object());
 }
 
+// No device hands touches to an application in the background.
+void DriverSession::requireForeground() const {
+  if (session_.inBackground()) throw CommandError("the game is in the background; send foreground first");
+}
+
 json DriverSession::touchCommand(Phase phase, const Args& args) {
   const engine::Vec2 point{static_cast<float>(number(args[0], "x")), static_cast<float>(number(args[1], "y"))};
   const long long id = args.size() > 2 ? whole(args[2], "touch id") : 0;
   if (id < 0 || id > 1000) throw CommandError("a touch id is a whole number from 0 to 1000");
+  requireForeground();
   session_.touch(phase, point, static_cast<int>(id));
   return json::object();
 }
@@ -188,6 +194,7 @@ json DriverSession::up(const Args& args) { return touchCommand(Phase::Ended, arg
 
 json DriverSession::tap(const Args& args) {
   const engine::Vec2 point{static_cast<float>(number(args[0], "x")), static_cast<float>(number(args[1], "y"))};
+  requireForeground();
   session_.touch(Phase::Began, point);
   session_.advanceFrames(1);
   session_.touch(Phase::Ended, point);
@@ -203,6 +210,7 @@ json DriverSession::drag(const Args& args) {
   const double seconds = args.size() > 5 ? number(args[5], "seconds") : 0.0;
   const long long framesBetween = framesFor(seconds / static_cast<double>(steps));
   checkedFrames(framesBetween * steps);
+  requireForeground();
   session_.touch(Phase::Began, from);
   for (long long i = 1; i <= steps; ++i) {
     session_.advanceFrames(framesBetween);

@@ -56,6 +56,7 @@ class DriverSession {
   nlohmann::ordered_json time(const Args&);
   nlohmann::ordered_json quit(const Args&);
 
+  void requireForeground() const;
   nlohmann::ordered_json touchCommand(engine::EventDispatcher::TouchPhase phase, const Args& args);
   nlohmann::ordered_json withTime(nlohmann::ordered_json reply) const;
 

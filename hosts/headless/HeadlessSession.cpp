@@ -63,9 +63,15 @@ void HeadlessSession::keyReleased(int keyCode) {
   director.deliverInput();
 }
 
-void HeadlessSession::enterBackground() { application_.enteredBackground(); }
+void HeadlessSession::enterBackground() {
+  inBackground_ = true;
+  application_.enteredBackground();
+}
 
-void HeadlessSession::returnToForeground() { application_.returningToForeground(); }
+void HeadlessSession::returnToForeground() {
+  inBackground_ = false;
+  application_.returningToForeground();
+}
 
 void HeadlessSession::offerExitDialog(bool offered) {
   if (offered) {

@@ -44,6 +44,8 @@ class HeadlessSession {
 
   void enterBackground();
   void returnToForeground();
+  // Between entering the background and returning to the foreground.
+  bool inBackground() const { return inBackground_; }
   void offerExitDialog(bool offered);
 
   engine::RecordingAudio& audio() const { return *audio_; }
@@ -55,4 +57,5 @@ class HeadlessSession {
   RecordingAdBridge bridge_;
   engine::RecordingAudio* audio_;
   bool launched_ = false;
+  bool inBackground_ = false;
 };

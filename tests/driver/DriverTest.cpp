@@ -157,6 +157,39 @@ TEST(DriverBinaryTest, ScreenshotsGoToPathsWithSpaces) {
   std::filesystem::remove(shot);
 }
 
+TEST_F(DriverSessionTest, TouchesWaitUntilTheGameIsBackInTheForeground) {
+  run("launch");
+  auto* scene = engine::Scene::create();
+  auto* layer = engine::Layer::create();
+  scene->addChild(layer);
+  std::vector<std::string> heard;
+  engine::Director::instance().eventDispatcher().addTouchListener(
+      layer, {[&](engine::Touch*, engine::Event*) {
+                heard.push_back("down");
+                return true;
+              },
+              [&](engine::Touch*, engine::Event*) { heard.push_back("move"); },
+              [&](engine::Touch*, engine::Event*) { heard.push_back("up"); }});
+  engine::Director::instance().replaceScene(scene);
+  run("frames 1");
+  run("down 10 10");
+  run("background");
+  const double before = run("time")["t"].get<double>();
+  for (const char* command : {"down 10 10", "move 20 20", "up 20 20", "down 10 10 3", "tap 10 10",
+                              "drag 0 0 100 0 4 1"}) {
+    const json reply = run(command);
+    EXPECT_FALSE(reply["ok"].get<bool>()) << command;
+    EXPECT_NE(reply["error"].get<std::string>().find("in the background"), std::string::npos) << command;
+  }
+  EXPECT_EQ(run("time")["t"].get<double>(), before) << "a refused tap or drag lets no time pass";
+  EXPECT_EQ(heard, std::vector<std::string>{"down"});
+
+  run("foreground");
+  EXPECT_TRUE(run("up 20 20")["ok"].get<bool>());
+  EXPECT_TRUE(run("tap 10 10")["ok"].get<bool>());
+  EXPECT_EQ(heard, (std::vector<std::string>{"down", "up", "down", "up"}));
+}
+
 TEST_F(DriverSessionTest, ExitDialogCanBeWithdrawn) {
   EXPECT_TRUE(run("exitdialog off")["ok"].get<bool>());
   EXPECT_TRUE(run("exitdialog on")["ok"].get<bool>());
