@@ -4,23 +4,11 @@
 #include <unordered_map>
 
 #include "engine/Director.h"
+#include "engine/DrawingOrder.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 
 namespace engine {
-namespace {
-
-// Drawing order: children below zero, then the node, then the other children.
-void numberInDrawingOrder(const Node* node, std::unordered_map<const Node*, std::size_t>& order) {
-  const auto& children = node->children();
-  auto firstAbove = std::find_if(children.begin(), children.end(), [](const Node* c) { return c->localZOrder() >= 0; });
-  for (auto it = children.begin(); it != firstAbove; ++it) numberInDrawingOrder(*it, order);
-  order[node] = order.size();
-  for (auto it = firstAbove; it != children.end(); ++it) numberInDrawingOrder(*it, order);
-}
-
-}  // namespace
-
 void EventDispatcher::addTouchListener(Node* owner, TouchCallbacks callbacks) {
   listeners_.push_back(std::make_unique<Listener>(Listener{nextId_++, owner, std::move(callbacks), nullptr, true}));
 }
@@ -63,8 +51,12 @@ void EventDispatcher::deliverQueued() {
 std::vector<EventDispatcher::Listener*> EventDispatcher::frontToBack(bool keys) const {
   std::unordered_map<const Node*, std::size_t> order;
   Director& director = Director::instance();
-  if (Scene* outgoing = director.outgoingScene()) numberInDrawingOrder(outgoing, order);
-  if (Scene* running = director.runningScene()) numberInDrawingOrder(running, order);
+  const DrawingOrder::Visit number = [&order](const Node& node) {
+    const std::size_t next = order.size();
+    order[&node] = next;
+  };
+  if (Scene* outgoing = director.outgoingScene()) DrawingOrder::walk(*outgoing, number);
+  if (Scene* running = director.runningScene()) DrawingOrder::walk(*running, number);
   std::vector<Listener*> result;
   for (const auto& listener : listeners_) {
     const bool isKey = static_cast<bool>(listener->key);

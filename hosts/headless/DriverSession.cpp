@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/Director.h"
+#include "engine/DrawingOrder.h"
 #include "engine/Layer.h"
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
@@ -14,7 +15,6 @@
 #include "engine/Sprite.h"
 #include "engine/View.h"
 #include "hosts/headless/NodeJson.h"
-#include "hosts/headless/SceneWalk.h"
 #include "shell/GameState.h"
 
 using json = nlohmann::ordered_json;
@@ -251,7 +251,7 @@ json DriverSession::tree(const Args&) {
 json DriverSession::find(const Args& args) {
   json nodes = json::array();
   if (const engine::Scene* running = engine::Director::instance().runningScene()) {
-    SceneWalk::inDrawingOrder(*running, [&](const engine::Node& node) {
+    engine::DrawingOrder::walk(*running, [&](const engine::Node& node) {
       const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
       const auto* emitter = dynamic_cast<const engine::ParticleSystem*>(&node);
       if ((sprite && sprite->imageFile() == args[0]) || (emitter && emitter->file() == args[0]) ||

@@ -4,10 +4,10 @@
 #include <set>
 #include <string>
 
+#include "engine/DrawingOrder.h"
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
-#include "hosts/headless/SceneWalk.h"
 
 namespace {
 
@@ -66,12 +66,8 @@ nlohmann::ordered_json NodeJson::describe(const engine::Node& node, bool withChi
   j["active"] = emitter ? json(emitter->isActive()) : json(nullptr);
   if (withChildren) {
     json children = json::array();
-    SceneWalk::inDrawingOrder(
-        node,
-        [&](const engine::Node& child) {
-          if (&child != &node && child.parent() == &node) children.push_back(describe(child, true));
-        },
-        false);
+    engine::DrawingOrder::around(
+        node, [&](const engine::Node& child) { children.push_back(describe(child, true)); }, [] {});
     j["children"] = children;
   }
   return j;

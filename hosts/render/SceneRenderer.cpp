@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/Director.h"
+#include "engine/DrawingOrder.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -47,15 +48,11 @@ void SceneRenderer::drawFrame() {
   drawFadeCover(output);
 }
 
-// Children below zero draw before their parent, the others after it.
 void SceneRenderer::drawNode(const engine::Node& node, const engine::AffineTransform& parentToOutput) {
   if (!node.isVisible()) return;
   const engine::AffineTransform toOutput = parentToOutput.concat(node.nodeToParentTransform());
-  const auto& children = node.children();
-  auto child = children.begin();
-  for (; child != children.end() && (*child)->localZOrder() < 0; ++child) drawNode(**child, toOutput);
-  drawContent(node, toOutput);
-  for (; child != children.end(); ++child) drawNode(**child, toOutput);
+  engine::DrawingOrder::around(
+      node, [&](const engine::Node& child) { drawNode(child, toOutput); }, [&] { drawContent(node, toOutput); });
 }
 
 void SceneRenderer::drawContent(const engine::Node& node, const engine::AffineTransform& toOutput) {

@@ -138,6 +138,26 @@ TEST_F(DriverSessionTest, FindAndNodeDescribeSpritesAsTheGameSeesThem) {
   EXPECT_FALSE(run("node " + std::to_string(node["id"].get<std::uint64_t>()))["ok"].get<bool>());
 }
 
+TEST_F(DriverSessionTest, TreeListsChildrenInDrawingOrder) {
+  run("launch");
+  auto* scene = engine::Scene::create();
+  auto* layer = engine::Layer::create();
+  scene->addChild(layer);
+  // Tagged with their place in drawing order.
+  const std::pair<int, int> zAndTag[] = {{3, 4}, {0, 2}, {-2, 1}, {0, 3}};
+  for (const auto& [z, tag] : zAndTag) {
+    engine::Node* child = engine::Node::create();
+    child->setTag(tag);
+    layer->addChild(child, z);
+  }
+  engine::Director::instance().replaceScene(scene);
+  run("frames 1");
+  const json tree = run("tree")["tree"];
+  std::vector<int> tags;
+  for (const json& child : tree["children"][0]["children"]) tags.push_back(child["tag"]);
+  EXPECT_EQ(tags, (std::vector<int>{1, 2, 3, 4}));
+}
+
 TEST_F(DriverSessionTest, FileNamesMayHoldSpaces) {
   run("launch");
   auto* scene = engine::Scene::create();

@@ -76,6 +76,20 @@ TEST_F(InputTest, FrontMostListenerHearsFirstWithChildrenInFrontOfParents) {
   EXPECT_EQ(log_, (std::vector<std::string>{"high began 0", "child began 0", "low began 0"}));
 }
 
+TEST_F(InputTest, ChildBelowZeroHearsAfterItsParent) {
+  engine::Layer* parent = listener("parent", 1, true);
+  engine::Layer* behind = engine::Layer::create();
+  parent->addChild(behind, -1);
+  Director::instance().eventDispatcher().addTouchListener(behind, {[this](engine::Touch*, engine::Event*) {
+                                                                     log_.push_back("behind began 0");
+                                                                     return true;
+                                                                   },
+                                                                   nullptr, nullptr});
+  listener("back", 0, true);
+  send(Phase::Began, 0, 0);
+  EXPECT_EQ(log_, (std::vector<std::string>{"parent began 0", "behind began 0", "back began 0"}));
+}
+
 TEST_F(InputTest, TwoFingersAreTwoTouches) {
   listener("layer", 0, true);
   send(Phase::Began, 1, 1, 0);

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/DrawingOrder.h"
 #include "engine/ParticleSystem.h"
-#include "hosts/headless/SceneWalk.h"
 
 void MenuTest::SetUp() {
   EngineTest::SetUp();
@@ -45,7 +45,7 @@ void MenuTest::reachLevelSelection() {
 
 std::vector<engine::Sprite*> MenuTest::sprites(const std::string& image) {
   std::vector<engine::Sprite*> found;
-  SceneWalk::inDrawingOrder(*director().runningScene(), [&](const engine::Node& node) {
+  engine::DrawingOrder::walk(*director().runningScene(), [&](const engine::Node& node) {
     auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
     if (sprite && sprite->imageFile() == image) found.push_back(const_cast<engine::Sprite*>(sprite));
   });
@@ -60,7 +60,7 @@ engine::Sprite* MenuTest::sprite(const std::string& image) {
 
 engine::ParticleSystem* MenuTest::emitter(const std::string& file) {
   engine::ParticleSystem* found = nullptr;
-  SceneWalk::inDrawingOrder(*director().runningScene(), [&](const engine::Node& node) {
+  engine::DrawingOrder::walk(*director().runningScene(), [&](const engine::Node& node) {
     auto* particles = dynamic_cast<const engine::ParticleSystem*>(&node);
     if (particles && particles->file() == file) found = const_cast<engine::ParticleSystem*>(particles);
   });
