@@ -1,7 +1,5 @@
 #include "engine/ActionManager.h"
 
-#include <algorithm>
-
 #include "engine/Node.h"
 
 namespace engine {
@@ -10,7 +8,7 @@ void ActionManager::add(Node* target, ActionPtr action) {
   if (!target || !action) return;
   action->start(target, nullptr);
   target->countActionStarted();
-  entries_.push_back({target, std::move(action), true});
+  entries_.add({target, std::move(action), true});
 }
 
 void ActionManager::retire(Entry& entry) {
@@ -20,35 +18,20 @@ void ActionManager::retire(Entry& entry) {
 }
 
 void ActionManager::stopAll(Node* target) {
-  for (Entry& entry : entries_) {
-    if (entry.alive && entry.target == target) retire(entry);
-  }
-  if (ticking_ == 0) sweep();
+  entries_.removeIf([target](const Entry& entry) { return entry.target == target; }, retire);
 }
 
 void ActionManager::tick(Ticks ticks) {
-  ++ticking_;
   // Actions started during this pass begin with the next frame.
-  const std::size_t count = entries_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (!entries_[i].alive || !entries_[i].target->isRunning()) continue;
-    Action* action = entries_[i].action.get();
-    action->step(ticks);
-    if (entries_[i].alive && action->isDone()) retire(entries_[i]);
-  }
-  --ticking_;
-  if (ticking_ == 0) sweep();
-}
-
-void ActionManager::sweep() {
-  std::erase_if(entries_, [](const Entry& entry) { return !entry.alive; });
+  entries_.pass([ticks](Entry& entry) {
+    if (!entry.target->isRunning()) return;
+    entry.action->step(ticks);
+    if (entry.alive && entry.action->isDone()) retire(entry);
+  });
 }
 
 void ActionManager::clear() {
-  for (Entry& entry : entries_) {
-    if (entry.alive) retire(entry);
-  }
-  if (ticking_ == 0) sweep();
+  entries_.removeIf([](const Entry&) { return true; }, retire);
 }
 
 }  // namespace engine

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/Action.h"
+#include "engine/PassSafeList.h"
 #include "engine/Ticks.h"
 
 namespace engine {
@@ -26,11 +25,9 @@ class ActionManager {
     ActionPtr action;
     bool alive;
   };
-  void retire(Entry& entry);
-  void sweep();
+  static void retire(Entry& entry);
 
-  std::vector<Entry> entries_;
-  int ticking_ = 0;
+  PassSafeList<Entry> entries_;
 };
 
 }  // namespace engine

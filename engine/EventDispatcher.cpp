@@ -10,23 +10,20 @@
 
 namespace engine {
 void EventDispatcher::addTouchListener(Node* owner, TouchCallbacks callbacks) {
-  listeners_.push_back(std::make_unique<Listener>(Listener{nextId_++, owner, std::move(callbacks), nullptr, true}));
+  listeners_.add({nextId_++, owner, std::move(callbacks), nullptr, true});
 }
 
 void EventDispatcher::addKeyListener(Node* owner, KeyCallback released) {
-  listeners_.push_back(std::make_unique<Listener>(Listener{nextId_++, owner, {}, std::move(released), true}));
+  listeners_.add({nextId_++, owner, {}, std::move(released), true});
 }
 
 void EventDispatcher::removeListeners(Node* owner) {
-  for (auto& listener : listeners_) {
-    if (listener->owner == owner) listener->alive = false;
-  }
-  if (dispatching_ == 0) sweep();
+  listeners_.removeIf([owner](const Listener& listener) { return listener.owner == owner; });
 }
 
 std::size_t EventDispatcher::listenerCount() const {
   return static_cast<std::size_t>(
-      std::count_if(listeners_.begin(), listeners_.end(), [](const auto& l) { return l->alive; }));
+      std::count_if(listeners_.begin(), listeners_.end(), [](const Listener& l) { return l.alive; }));
 }
 
 void EventDispatcher::queueTouch(TouchPhase phase, int touchId, Vec2 locationInView) {
@@ -48,7 +45,7 @@ void EventDispatcher::deliverQueued() {
   }
 }
 
-std::vector<EventDispatcher::Listener*> EventDispatcher::frontToBack(bool keys) const {
+std::vector<EventDispatcher::Listener*> EventDispatcher::frontToBack(bool keys) {
   std::unordered_map<const Node*, std::size_t> order;
   Director& director = Director::instance();
   const DrawingOrder::Visit number = [&order](const Node& node) {
@@ -58,10 +55,10 @@ std::vector<EventDispatcher::Listener*> EventDispatcher::frontToBack(bool keys) 
   if (Scene* outgoing = director.outgoingScene()) DrawingOrder::walk(*outgoing, number);
   if (Scene* running = director.runningScene()) DrawingOrder::walk(*running, number);
   std::vector<Listener*> result;
-  for (const auto& listener : listeners_) {
-    const bool isKey = static_cast<bool>(listener->key);
-    if (listener->alive && isKey == keys && listener->owner->isRunning() && order.contains(listener->owner)) {
-      result.push_back(listener.get());
+  for (Listener& listener : listeners_) {
+    const bool isKey = static_cast<bool>(listener.key);
+    if (listener.alive && isKey == keys && listener.owner->isRunning() && order.contains(listener.owner)) {
+      result.push_back(&listener);
     }
   }
   std::stable_sort(result.begin(), result.end(),
@@ -70,7 +67,7 @@ std::vector<EventDispatcher::Listener*> EventDispatcher::frontToBack(bool keys) 
 }
 
 void EventDispatcher::dispatchTouch(TouchPhase phase, int touchId, Vec2 locationInView) {
-  ++dispatching_;
+  const PassSafeList<Listener>::Hold hold(listeners_);
   Event event(Event::Kind::Touch);
   if (phase == TouchPhase::Began) {
     // A new touch with an id whose end was never reported replaces the old one.
@@ -96,27 +93,18 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int touchId, Vec2 location
       touches_.erase(touchId);
     }
   }
-  --dispatching_;
-  if (dispatching_ == 0) sweep();
 }
 
 void EventDispatcher::dispatchKey(int keyCode) {
-  ++dispatching_;
+  const PassSafeList<Listener>::Hold hold(listeners_);
   Event event(Event::Kind::Key);
   for (Listener* listener : frontToBack(true)) {
     if (listener->alive) listener->key(keyCode, &event);
   }
-  --dispatching_;
-  if (dispatching_ == 0) sweep();
-}
-
-void EventDispatcher::sweep() {
-  std::erase_if(listeners_, [](const auto& listener) { return !listener->alive; });
 }
 
 void EventDispatcher::clear() {
-  for (auto& listener : listeners_) listener->alive = false;
-  if (dispatching_ == 0) sweep();
+  listeners_.removeIf([](const Listener&) { return true; });
   claims_.clear();
   touches_.clear();
   pending_.clear();

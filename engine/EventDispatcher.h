@@ -4,10 +4,10 @@
 #include <deque>
 #include <functional>
 #include <map>
-#include <memory>
 #include <vector>
 
 #include "engine/Event.h"
+#include "engine/PassSafeList.h"
 #include "engine/Touch.h"
 #include "engine/Vec2.h"
 
@@ -58,18 +58,16 @@ class EventDispatcher {
     Vec2 location;
   };
 
-  std::vector<Listener*> frontToBack(bool keys) const;
+  std::vector<Listener*> frontToBack(bool keys);
   void dispatchTouch(TouchPhase phase, int touchId, Vec2 locationInView);
   void dispatchKey(int keyCode);
-  void sweep();
 
-  std::vector<std::unique_ptr<Listener>> listeners_;
+  PassSafeList<Listener> listeners_;
   std::map<int, std::vector<std::uint64_t>> claims_;
   std::map<int, Touch> touches_;
   std::deque<Pending> pending_;
   std::uint64_t nextId_ = 1;
   bool enabled_ = true;
-  int dispatching_ = 0;
 };
 
 }  // namespace engine

@@ -8,58 +8,44 @@ namespace engine {
 
 void Scheduler::scheduleOnce(Node* target, std::function<void()> call, double delaySeconds) {
   if (!target || !call) return;
-  calls_.push_back({target, std::move(call), secondsToTicks(delaySeconds), true});
+  calls_.add({target, std::move(call), secondsToTicks(delaySeconds), true});
 }
 
 void Scheduler::cancelCalls(Node* target) {
-  for (Call& call : calls_) {
-    if (call.target == target) call.alive = false;
-  }
-  if (ticking_ == 0) sweep();
+  calls_.removeIf([target](const Call& call) { return call.target == target; });
 }
 
 void Scheduler::addUpdate(Node* target) {
   for (const Update& update : updates_) {
     if (update.alive && update.target == target) return;
   }
-  updates_.push_back({target, true});
+  updates_.add({target, true});
 }
 
 void Scheduler::removeUpdate(Node* target) {
-  for (Update& update : updates_) {
-    if (update.target == target) update.alive = false;
-  }
-  if (ticking_ == 0) sweep();
+  updates_.removeIf([target](const Update& update) { return update.target == target; });
 }
 
 void Scheduler::tick(Ticks ticks) {
-  ++ticking_;
-  const std::size_t callCount = calls_.size();
-  for (std::size_t i = 0; i < callCount; ++i) {
-    if (!calls_[i].alive || !calls_[i].target->isRunning()) continue;
-    calls_[i].remaining -= ticks;
-    if (calls_[i].remaining > 0) continue;
-    calls_[i].alive = false;
-    std::function<void()> body = std::move(calls_[i].body);
+  // Both kinds hold their dead entries until the whole tick is over.
+  const PassSafeList<Call>::Hold holdCalls(calls_);
+  const PassSafeList<Update>::Hold holdUpdates(updates_);
+  calls_.pass([ticks](Call& call) {
+    if (!call.target->isRunning()) return;
+    call.remaining -= ticks;
+    if (call.remaining > 0) return;
+    call.alive = false;
+    std::function<void()> body = std::move(call.body);
     body();
-  }
-  const std::size_t updateCount = updates_.size();
-  for (std::size_t i = 0; i < updateCount; ++i) {
-    if (updates_[i].alive && updates_[i].target->isRunning()) updates_[i].target->update(ticks);
-  }
-  --ticking_;
-  if (ticking_ == 0) sweep();
-}
-
-void Scheduler::sweep() {
-  std::erase_if(calls_, [](const Call& call) { return !call.alive; });
-  std::erase_if(updates_, [](const Update& update) { return !update.alive; });
+  });
+  updates_.pass([ticks](const Update& update) {
+    if (update.target->isRunning()) update.target->update(ticks);
+  });
 }
 
 void Scheduler::clear() {
-  for (Call& call : calls_) call.alive = false;
-  for (Update& update : updates_) update.alive = false;
-  if (ticking_ == 0) sweep();
+  calls_.removeIf([](const Call&) { return true; });
+  updates_.removeIf([](const Update&) { return true; });
 }
 
 }  // namespace engine

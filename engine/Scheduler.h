@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
+#include "engine/PassSafeList.h"
 #include "engine/Ticks.h"
 
 namespace engine {
@@ -32,11 +32,8 @@ class Scheduler {
     Node* target;
     bool alive;
   };
-  void sweep();
-
-  std::vector<Call> calls_;
-  std::vector<Update> updates_;
-  int ticking_ = 0;
+  PassSafeList<Call> calls_;
+  PassSafeList<Update> updates_;
 };
 
 }  // namespace engine

@@ -90,6 +90,26 @@ TEST_F(InputTest, ChildBelowZeroHearsAfterItsParent) {
   EXPECT_EQ(log_, (std::vector<std::string>{"parent began 0", "behind began 0", "back began 0"}));
 }
 
+TEST_F(InputTest, AListenerRemovedDuringATouchHearsNoMoreOfIt) {
+  engine::Layer* back = listener("back", 0, true);
+  engine::Layer* front = engine::Layer::create();
+  scene_->addChild(front, 5);
+  Director::instance().eventDispatcher().addTouchListener(front, {[this, back](engine::Touch*, engine::Event*) {
+                                                                    log_.push_back("front began 0");
+                                                                    Director::instance().eventDispatcher().removeListeners(
+                                                                        back);
+                                                                    listener("added", 9, true);
+                                                                    return true;
+                                                                  },
+                                                                  nullptr, nullptr});
+  send(Phase::Began, 0, 0);
+  send(Phase::Ended, 0, 0);
+  EXPECT_EQ(log_, std::vector<std::string>{"front began 0"}) << "the new listener waits for the next touch";
+  send(Phase::Began, 0, 0);
+  EXPECT_EQ(log_.back(), "front began 0");
+  EXPECT_EQ(log_[1], "added began 0");
+}
+
 TEST_F(InputTest, TwoFingersAreTwoTouches) {
   listener("layer", 0, true);
   send(Phase::Began, 1, 1, 0);

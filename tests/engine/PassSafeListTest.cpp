@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/PassSafeList.h"
+
+namespace {
+
+struct Entry {
+  int value;
+  bool alive;
+};
+
+using List = engine::PassSafeList<Entry>;
+
+std::vector<int> values(const List& list) {
+  std::vector<int> result;
+  for (const Entry& entry : list) result.push_back(entry.value);
+  return result;
+}
+
+List listOf(std::initializer_list<int> items) {
+  List list;
+  for (const int value : items) list.add({value, true});
+  return list;
+}
+
+TEST(PassSafeListTest, RemovalsDuringAPassAreSkippedAndErasedWhenItEnds) {
+  List list = listOf({1, 2, 3, 4});
+  std::vector<int> visited;
+  list.pass([&](Entry& entry) {
+    visited.push_back(entry.value);
+    if (entry.value == 1) list.removeIf([](const Entry& e) { return e.value == 3; });
+    if (entry.value == 2) entry.alive = false;  // an entry dropping itself
+    EXPECT_EQ(list.size(), 4u) << "nothing is erased under the pass";
+  });
+  EXPECT_EQ(visited, (std::vector<int>{1, 2, 4}));
+  EXPECT_EQ(values(list), (std::vector<int>{1, 4}));
+}
+
+TEST(PassSafeListTest, EntriesAddedDuringAPassWaitForTheNextAndNothingMoves) {
+  List list = listOf({1});
+  const Entry* first = &*list.begin();
+  std::vector<int> visited;
+  list.pass([&](Entry& entry) {
+    for (int i = 0; i < 1000; ++i) list.add({100 + i, true});
+    EXPECT_EQ(&entry, first);
+    entry.value = 7;  // still the same entry after the list grew
+    visited.push_back(entry.value);
+  });
+  EXPECT_EQ(visited, std::vector<int>{7});
+  EXPECT_EQ(list.size(), 1001u);
+  EXPECT_EQ(list.begin()->value, 7);
+}
+
+TEST(PassSafeListTest, HoldsNestAndRemovalsOutsideAnyPassEraseAtOnce) {
+  List list = listOf({1, 2, 3});
+  std::vector<int> removed;
+  {
+    const List::Hold outer(list);
+    list.pass([&](Entry& entry) {
+      if (entry.value == 1) list.removeIf([](const Entry& e) { return e.value != 3; }, [&](Entry& e) {
+        removed.push_back(e.value);
+      });
+    });
+    EXPECT_EQ(list.size(), 3u) << "the outer hold still runs";
+  }
+  EXPECT_EQ(removed, (std::vector<int>{1, 2}));
+  EXPECT_EQ(values(list), std::vector<int>{3});
+  list.removeIf([](const Entry&) { return true; });
+  EXPECT_EQ(list.size(), 0u);
+}
+
+}  // namespace
