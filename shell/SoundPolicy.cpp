@@ -17,6 +17,6 @@ bool SoundPolicy::toggleMute() {
   return isSoundOn;
 }
 
-unsigned SoundPolicy::playEffect(const std::string& file) {
-  return engine::AudioEngine::instance().playEffect(file, false, 1.0f, 0.0f, 1.0f);
+unsigned SoundPolicy::playEffect(const std::string& file, Loop loop) {
+  return engine::AudioEngine::instance().playEffect(file, loop == Loop::On, 1.0f, 0.0f, 1.0f);
 }

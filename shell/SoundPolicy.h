@@ -16,6 +16,9 @@ class SoundPolicy {
   // Flips the shared mute state and sets the music volume to match; returns true
   // when the music is now muted.
   static bool toggleMute();
-  // Plays an effect once with the standard settings (pitch 1, pan 0, gain 1).
-  static unsigned playEffect(const std::string& file);
+  enum class Loop { Off, On };
+
+  // Plays an effect with the standard settings (pitch 1, pan 0, gain 1), once or
+  // looped; a looped one plays until its id is stopped.
+  static unsigned playEffect(const std::string& file, Loop loop = Loop::Off);
 };

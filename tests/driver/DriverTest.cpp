@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "EngineTest.h"
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "hosts/headless/DriverSession.h"
+#include "shell/SoundPolicy.h"
 
 using nlohmann::json;
 
@@ -208,6 +210,23 @@ TEST_F(DriverSessionTest, TouchesWaitUntilTheGameIsBackInTheForeground) {
   EXPECT_TRUE(run("up 20 20")["ok"].get<bool>());
   EXPECT_TRUE(run("tap 10 10")["ok"].get<bool>());
   EXPECT_EQ(heard, (std::vector<std::string>{"down", "up", "down", "up"}));
+}
+
+TEST_F(DriverSessionTest, AudioLogShowsALoopedEffectAndItsStop) {
+  run("launch");
+  run("audio");
+  const unsigned once = SoundPolicy::playEffect("Tap_Sound.mp3");
+  const unsigned water = SoundPolicy::playEffect("water.mp3", SoundPolicy::Loop::On);
+  run("wait 1");
+  engine::AudioEngine::instance().stopEffect(water);
+  const json events = run("audio")["events"];
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[0]["id"], once);
+  EXPECT_EQ(events[0]["loop"], false);
+  EXPECT_EQ(events[1]["file"], "water.mp3");
+  EXPECT_EQ(events[1]["loop"], true);
+  EXPECT_EQ(events[1]["id"], water);
+  EXPECT_EQ(events[2], (json{{"t", 1.0}, {"op", "stop"}, {"id", water}}));
 }
 
 TEST_F(DriverSessionTest, ExitDialogCanBeWithdrawn) {

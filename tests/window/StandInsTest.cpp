@@ -105,6 +105,26 @@ TEST(SdlAudio, EffectsPlayAndStopByTheirIds) {
   EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
 }
 
+// The disk driver mixes as fast as it can, so the beep's 0.6 s pass in a moment.
+TEST(SdlAudio, ALoopedEffectPlaysOnUntilItsIdIsStopped) {
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+  setenv("SDL_DISKAUDIODELAY", "0", 1);
+  {
+    SdlAudio audio;
+    ASSERT_TRUE(audio.isOpen());
+    audio.playEffect(1, "beep.wav", kBeep, false, 1, 0, 1);
+    audio.playEffect(2, "beep.wav", kBeep, true, 1, 0, 1);
+    const Uint64 giveUp = SDL_GetTicks64() + 10000;
+    while (audio.isPlaying(1) && SDL_GetTicks64() < giveUp) SDL_Delay(1);
+    EXPECT_FALSE(audio.isPlaying(1)) << "the single beep is over";
+    EXPECT_TRUE(audio.isPlaying(2)) << "the looped one goes round again";
+    audio.stopEffect(2);
+    EXPECT_FALSE(audio.isPlaying(2));
+  }
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
 TEST(SdlAudio, WithoutASoundDeviceTheGameIsSilentAfterOneWarning) {
   setenv("SDL_AUDIODRIVER", "no-such-device", 1);
   engine::Warnings::reset();
