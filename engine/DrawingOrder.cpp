@@ -3,7 +3,8 @@
 namespace engine {
 
 void DrawingOrder::walk(const Node& root, const Visit& visit) {
-  around(root, [&visit](const Node& child) { walk(child, visit); }, [&] { visit(root); });
+  around(
+      root, [&visit](const Node& child) { walk(child, visit); }, [&] { visit(root); });
 }
 
 }  // namespace engine

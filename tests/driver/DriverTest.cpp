@@ -197,8 +197,8 @@ TEST_F(DriverSessionTest, TouchesWaitUntilTheGameIsBackInTheForeground) {
   run("down 10 10");
   run("background");
   const double before = run("time")["t"].get<double>();
-  for (const char* command : {"down 10 10", "move 20 20", "up 20 20", "down 10 10 3", "tap 10 10",
-                              "drag 0 0 100 0 4 1"}) {
+  for (const char* command :
+       {"down 10 10", "move 20 20", "up 20 20", "down 10 10 3", "tap 10 10", "drag 0 0 100 0 4 1"}) {
     const json reply = run(command);
     EXPECT_FALSE(reply["ok"].get<bool>()) << command;
     EXPECT_NE(reply["error"].get<std::string>().find("in the background"), std::string::npos) << command;

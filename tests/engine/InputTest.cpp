@@ -94,14 +94,14 @@ TEST_F(InputTest, AListenerRemovedDuringATouchHearsNoMoreOfIt) {
   engine::Layer* back = listener("back", 0, true);
   engine::Layer* front = engine::Layer::create();
   scene_->addChild(front, 5);
-  Director::instance().eventDispatcher().addTouchListener(front, {[this, back](engine::Touch*, engine::Event*) {
-                                                                    log_.push_back("front began 0");
-                                                                    Director::instance().eventDispatcher().removeListeners(
-                                                                        back);
-                                                                    listener("added", 9, true);
-                                                                    return true;
-                                                                  },
-                                                                  nullptr, nullptr});
+  Director::instance().eventDispatcher().addTouchListener(
+      front, {[this, back](engine::Touch*, engine::Event*) {
+                log_.push_back("front began 0");
+                Director::instance().eventDispatcher().removeListeners(back);
+                listener("added", 9, true);
+                return true;
+              },
+              nullptr, nullptr});
   send(Phase::Began, 0, 0);
   send(Phase::Ended, 0, 0);
   EXPECT_EQ(log_, std::vector<std::string>{"front began 0"}) << "the new listener waits for the next touch";

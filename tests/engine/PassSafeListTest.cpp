@@ -59,9 +59,8 @@ TEST(PassSafeListTest, HoldsNestAndRemovalsOutsideAnyPassEraseAtOnce) {
   {
     const List::Hold outer(list);
     list.pass([&](Entry& entry) {
-      if (entry.value == 1) list.removeIf([](const Entry& e) { return e.value != 3; }, [&](Entry& e) {
-        removed.push_back(e.value);
-      });
+      if (entry.value == 1)
+        list.removeIf([](const Entry& e) { return e.value != 3; }, [&](Entry& e) { removed.push_back(e.value); });
     });
     EXPECT_EQ(list.size(), 3u) << "the outer hold still runs";
   }
