@@ -29,7 +29,7 @@ void Spawn::update(double t) {
     // A shorter part has finished once the whole has passed its length; the longest
     // part follows an eased progress freely, overshoot included.
     const double local = own <= 0.0 ? 1.0 : t * whole / own;
-    if (own < whole && local >= 1.0) {
+    if (own <= 0.0 || (own < whole && local >= 1.0)) {
       part->land();
     } else {
       part->update(local);
