@@ -1,7 +1,7 @@
 #include "hosts/headless/DriverSession.h"
 
-#include <charconv>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -13,6 +13,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/View.h"
+#include "hosts/common/NumberText.h"
 #include "hosts/headless/NodeJson.h"
 #include "hosts/headless/SceneWalk.h"
 #include "shell/GameState.h"
@@ -33,22 +34,15 @@ DriverSession::Screenshotter& screenshotter() {
 }
 
 double number(const std::string& text, const char* what) {
-  double value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || ptr != end || !std::isfinite(value)) {
-    throw CommandError(std::string(what) + " is not a number: \"" + text + "\"");
-  }
-  return value;
+  const std::optional<double> value = NumberText::decimal(text);
+  if (!value || !std::isfinite(*value)) throw CommandError(std::string(what) + " is not a number: \"" + text + "\"");
+  return *value;
 }
 
 long long whole(const std::string& text, const char* what) {
-  long long value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || ptr != end)
-    throw CommandError(std::string(what) + " is not a whole number: \"" + text + "\"");
-  return value;
+  const std::optional<long long> value = NumberText::whole(text);
+  if (!value) throw CommandError(std::string(what) + " is not a whole number: \"" + text + "\"");
+  return *value;
 }
 
 // One command advances at most an hour of game time, so a slip of the finger
