@@ -61,14 +61,6 @@ long long framesFor(double seconds) {
   return checkedFrames(std::llround(seconds * static_cast<double>(engine::kFramesPerSecond)));
 }
 
-json layerClassOf(const engine::Scene* scene) {
-  if (!scene) return nullptr;
-  for (const engine::Node* child : scene->children()) {
-    if (dynamic_cast<const engine::Layer*>(child)) return NodeJson::reportedClass(*child);
-  }
-  return NodeJson::reportedClass(*scene);
-}
-
 const engine::Node* findById(const engine::Node* root, std::uint64_t id) {
   if (!root) return nullptr;
   if (root->id() == id) return root;
@@ -222,17 +214,9 @@ json DriverSession::foreground(const Args&) {
   return json::object();
 }
 
-json DriverSession::scene(const Args&) {
-  auto& director = engine::Director::instance();
-  return {{"scene", layerClassOf(director.runningScene())},
-          {"transition", director.isInTransition()},
-          {"from", director.isInTransition() ? layerClassOf(director.outgoingScene()) : json(nullptr)}};
-}
+json DriverSession::scene(const Args&) { return NodeJson::sceneState(); }
 
-json DriverSession::tree(const Args&) {
-  const engine::Scene* running = engine::Director::instance().runningScene();
-  return {{"tree", running ? NodeJson::describe(*running, true) : json(nullptr)}};
-}
+json DriverSession::tree(const Args&) { return {{"tree", NodeJson::runningTree()}}; }
 
 json DriverSession::find(const Args& args) {
   json nodes = json::array();
