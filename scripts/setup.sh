@@ -13,7 +13,13 @@ packages=(
   libpugixml-dev libstb-dev nlohmann-json3-dev
   # window tests without a display
   xvfb xdotool imagemagick
+  # the browser page: its compiler, pugixml's source tools, and the browser its test drives
+  emscripten dpkg-dev chromium
 )
+# The page's test runs on Node and npm; the machine may bring its own build of both.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  packages+=(nodejs npm)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -8,7 +8,7 @@
 #include "engine/Director.h"
 #include "engine/Random.h"
 #include "engine/View.h"
-#include "hosts/desktop/FrameClock.h"
+#include "hosts/common/FrameClock.h"
 #include "hosts/desktop/SdlAudio.h"
 #include "hosts/render/SceneRenderer.h"
 
@@ -123,7 +123,9 @@ bool DesktopHost::timeIsUp() const {
 
 void DesktopHost::drawFrame() {
   scene_->drawFrame();
-  ads_.draw(renderer_);
+  DrawList ads(scene_->outputSize());
+  ads_.draw(ads);
+  scene_->draw(ads);
   SDL_RenderPresent(renderer_);
 }
 

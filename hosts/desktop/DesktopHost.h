@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "hosts/common/PlaceholderAds.h"
 #include "hosts/desktop/AppLifecycle.h"
-#include "hosts/desktop/DesktopAds.h"
 #include "hosts/desktop/DesktopOptions.h"
 #include "hosts/desktop/ExitPrompt.h"
 #include "hosts/desktop/HostReport.h"
@@ -43,7 +43,7 @@ class DesktopHost {
   DesktopOptions options_;
   GameApplication application_;
   HostReport report_;
-  DesktopAds ads_;
+  PlaceholderAds ads_;
   ExitPrompt exitPrompt_;
   AppLifecycle lifecycle_;
   InputMapper input_;

@@ -1,7 +1,7 @@
 #include "hosts/headless/DriverSession.h"
 
-#include <charconv>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -14,6 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/View.h"
+#include "hosts/common/NumberText.h"
 #include "hosts/headless/NodeJson.h"
 #include "shell/GameState.h"
 
@@ -33,22 +34,15 @@ DriverSession::Screenshotter& screenshotter() {
 }
 
 double number(const std::string& text, const char* what) {
-  double value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || ptr != end || !std::isfinite(value)) {
-    throw CommandError(std::string(what) + " is not a number: \"" + text + "\"");
-  }
-  return value;
+  const std::optional<double> value = NumberText::decimal(text);
+  if (!value || !std::isfinite(*value)) throw CommandError(std::string(what) + " is not a number: \"" + text + "\"");
+  return *value;
 }
 
 long long whole(const std::string& text, const char* what) {
-  long long value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || ptr != end)
-    throw CommandError(std::string(what) + " is not a whole number: \"" + text + "\"");
-  return value;
+  const std::optional<long long> value = NumberText::whole(text);
+  if (!value) throw CommandError(std::string(what) + " is not a whole number: \"" + text + "\"");
+  return *value;
 }
 
 // One command advances at most an hour of game time, so a slip of the finger
@@ -65,14 +59,6 @@ long long framesFor(double seconds) {
   if (seconds < 0) throw CommandError("a time cannot be negative");
   if (seconds > 3600) throw CommandError("one command advances at most 3600 seconds");
   return checkedFrames(std::llround(seconds * static_cast<double>(engine::kFramesPerSecond)));
-}
-
-json layerClassOf(const engine::Scene* scene) {
-  if (!scene) return nullptr;
-  for (const engine::Node* child : scene->children()) {
-    if (dynamic_cast<const engine::Layer*>(child)) return NodeJson::reportedClass(*child);
-  }
-  return NodeJson::reportedClass(*scene);
 }
 
 const engine::Node* findById(const engine::Node* root, std::uint64_t id) {
@@ -236,17 +222,9 @@ json DriverSession::foreground(const Args&) {
   return json::object();
 }
 
-json DriverSession::scene(const Args&) {
-  auto& director = engine::Director::instance();
-  return {{"scene", layerClassOf(director.runningScene())},
-          {"transition", director.isInTransition()},
-          {"from", director.isInTransition() ? layerClassOf(director.outgoingScene()) : json(nullptr)}};
-}
+json DriverSession::scene(const Args&) { return NodeJson::sceneState(); }
 
-json DriverSession::tree(const Args&) {
-  const engine::Scene* running = engine::Director::instance().runningScene();
-  return {{"tree", running ? NodeJson::describe(*running, true) : json(nullptr)}};
-}
+json DriverSession::tree(const Args&) { return {{"tree", NodeJson::runningTree()}}; }
 
 json DriverSession::find(const Args& args) {
   json nodes = json::array();

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "hosts/common/NumberText.h"
 #include "hosts/headless/DriverSession.h"
 #include "shell/SoundPolicy.h"
 
@@ -236,3 +238,17 @@ TEST_F(DriverSessionTest, ExitDialogCanBeWithdrawn) {
 }
 
 }  // namespace
+
+TEST(NumberText, TheWholeTextMustBeTheNumber) {
+  struct Case {
+    const char* text;
+    std::optional<double> decimal;
+    std::optional<long long> whole;
+  };
+  for (const Case& c : {Case{"0.5", 0.5, {}}, Case{"-2", -2.0, -2}, Case{"1e3", 1000.0, {}}, Case{"12", 12.0, 12},
+                        Case{"", {}, {}}, Case{" 1", {}, {}}, Case{"+1", {}, {}}, Case{"1 ", {}, {}},
+                        Case{"1.5s", {}, {}}, Case{"0x10", {}, {}}, Case{"1e999", {}, {}}, Case{"abc", {}, {}}}) {
+    EXPECT_EQ(NumberText::decimal(c.text), c.decimal) << '"' << c.text << '"';
+    EXPECT_EQ(NumberText::whole(c.text), c.whole) << '"' << c.text << '"';
+  }
+}
