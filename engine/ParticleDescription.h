@@ -36,8 +36,11 @@ struct ParticleDescription {
   std::string textureFile;
 
   // Parses the property list; nothing when it is not one or lacks what an
-  // emitter needs (a particle count, a life and a texture name).
-  static std::optional<ParticleDescription> parse(const std::vector<unsigned char>& bytes);
+  // emitter needs (a particle count, a life and a texture name). A value that is
+  // not a finite number in its field's range gets the field's default and is
+  // added to `unusable` as `key "value"`.
+  static std::optional<ParticleDescription> parse(const std::vector<unsigned char>& bytes,
+                                                  std::vector<std::string>& unusable);
 };
 
 }  // namespace engine

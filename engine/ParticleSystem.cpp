@@ -21,6 +21,12 @@ ColorRange clampColor(ColorRange c) {
           std::clamp(c.a, 0.0f, 1.0f)};
 }
 
+std::string joined(const std::vector<std::string>& items) {
+  std::string all;
+  for (const std::string& item : items) all += (all.empty() ? "" : ", ") + item;
+  return all;
+}
+
 }  // namespace
 
 ParticleSystem* ParticleSystem::create(const std::string& file) { return createNode<ParticleSystem>(file); }
@@ -30,10 +36,14 @@ ParticleSystem::ParticleSystem(std::string file) : file_(std::move(file)), rando
 bool ParticleSystem::init() {
   setAnchorPoint({0.5f, 0.5f});
   if (auto bytes = Assets::read(file_)) {
-    description_ = ParticleDescription::parse(*bytes);
+    std::vector<std::string> unusable;
+    description_ = ParticleDescription::parse(*bytes, unusable);
+    const std::string subject = "particles:" + (Assets::folder() / file_).string();
     if (!description_) {
-      Warnings::once("particles:" + (Assets::folder() / file_).string(),
-                     "particle description \"" + file_ + "\" is not a usable property list; it emits nothing");
+      Warnings::once(subject, "particle description \"" + file_ + "\" is not a usable property list; it emits nothing");
+    } else if (!unusable.empty()) {
+      Warnings::once(subject, "particle description \"" + file_ + "\" has values that are not usable numbers (" +
+                                  joined(unusable) + "); their defaults are used");
     }
   }
   if (!description_) return true;

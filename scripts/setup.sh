@@ -11,6 +11,8 @@ packages=(
   # libraries the game and its hosts use
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libpugixml-dev libstb-dev nlohmann-json3-dev
+  # tests that write pictures too large to commit
+  libpng-dev
   # window tests without a display
   xvfb xdotool imagemagick
   # the browser page: its compiler, pugixml's source tools, and the browser its test drives
