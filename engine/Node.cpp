@@ -19,11 +19,14 @@ std::uint64_t nextNodeId() {
   return ++counter;
 }
 
+std::size_t liveNodes = 0;
+
 }  // namespace
 
-Node::Node() : id_(nextNodeId()) {}
+Node::Node() : id_(nextNodeId()) { ++liveNodes; }
 
 Node::~Node() {
+  --liveNodes;
   // Normally cleaned up when its scene ended; this covers nodes that never ran.
   Director& director = Director::instance();
   director.actionManager().stopAll(this);
@@ -35,6 +38,8 @@ Node::~Node() {
     child->release();
   }
 }
+
+std::size_t Node::liveCount() { return liveNodes; }
 
 Node* Node::create() { return createNode<Node>(); }
 

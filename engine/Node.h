@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -93,6 +94,8 @@ class Node : public Ref {
   std::uint64_t id() const { return id_; }
   virtual const char* typeName() const { return "Node"; }
   std::string className() const;
+  // Nodes created and not yet freed, in or out of a scene: what a leak check counts.
+  static std::size_t liveCount();
 
   // Bookkeeping of the action manager.
   void countActionStarted() { ++runningActions_; }

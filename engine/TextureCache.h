@@ -16,6 +16,8 @@ class TextureCache {
   // Never null: a missing or broken file gives the placeholder, with one warning.
   std::shared_ptr<Texture> get(const std::string& name);
   void clear();
+  // Pictures held, placeholders included.
+  std::size_t size() const { return textures_.size(); }
 
  private:
   std::map<std::string, std::shared_ptr<Texture>> textures_;

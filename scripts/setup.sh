@@ -13,6 +13,8 @@ packages=(
   libpugixml-dev libstb-dev nlohmann-json3-dev
   # tests that write pictures too large to commit
   libpng-dev
+  # libFuzzer and its sanitizers (scripts/fuzz.sh)
+  clang libclang-rt-14-dev
   # window tests without a display
   xvfb xdotool imagemagick
   # the browser page: its compiler, pugixml's source tools, and the browser its test drives

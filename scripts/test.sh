@@ -26,4 +26,6 @@ run() {
 
 run build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run build-asan -DCMAKE_BUILD_TYPE=Debug -DPELLINQUA_SANITIZE=ON
+# libFuzzer on the readers of outside input, a few seconds each; scripts/fuzz.sh runs longer.
+bash scripts/fuzz.sh --fresh "${PELLINQUA_FUZZ_SECONDS:-5}"
 echo "== all tests passed on both builds"

@@ -1,114 +1,239 @@
-// A toddler's test: fingers everywhere, in any order, the back key, the app sent
-// away and brought back, on every screen and in the bathroom. Nothing may crash
-// (the sanitized build runs this too), one scene always runs, and input is never
-// left locked once the game settles.
+// A toddler's test: fingers everywhere, in any order, one or several at once,
+// taps and long drags, touches on the edges and outside the window, the back key,
+// the app sent away and brought back at random moments, on every screen and in
+// every room level selection opens. Nothing may crash (the sanitized build runs
+// this too), one scene always runs, input is never left locked for long, and once
+// every screen has been seen the game holds as many nodes at each return to level
+// selection as at the first, and never more pictures than the pack has.
+//
+// PELLINQUA_MONKEY_SEEDS (for example "4,5,6") and PELLINQUA_MONKEY_MINUTES
+// (game time of each run) make longer runs: scripts/monkey.sh.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <random>
-#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "GameTour.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/TextureCache.h"
 #include "hosts/headless/HeadlessSession.h"
-#include "rooms/BathRoomViewCleanning.h"
 
 namespace {
 
+using engine::Vec2;
 using Phase = engine::EventDispatcher::TouchPhase;
+
+// No lock or fade keeps input off longer than this much running game time; the
+// longest today is the bathroom's 4 s spray, and fades that wait their turn.
+constexpr double kLongestLockSeconds = 10.0;
+constexpr int kFingers = 5;
+constexpr double kDefaultMinutes = 2.0;
+
+std::vector<unsigned> seeds() {
+  const char* text = std::getenv("PELLINQUA_MONKEY_SEEDS");
+  if (!text) return {1u, 2u, 3u};
+  std::vector<unsigned> list;
+  std::istringstream in(text);
+  for (std::string seed; std::getline(in, seed, ',');) list.push_back(static_cast<unsigned>(std::stoul(seed)));
+  return list;
+}
+
+double minutes() {
+  const char* text = std::getenv("PELLINQUA_MONKEY_MINUTES");
+  return text ? std::stod(text) : kDefaultMinutes;
+}
+
+std::size_t picturesInPack() {
+  std::size_t count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(PELLINQUA_DEFAULT_ASSETS)) {
+    count += entry.path().extension() == ".png";
+  }
+  return count;
+}
+
+engine::Director& director() { return engine::Director::instance(); }
+
+// One finger's stroke: down at `from`, one move a frame towards `to`, up there.
+struct Gesture {
+  bool active = false;
+  Vec2 from, to;
+  int frame = 0, frames = 0;
+};
 
 class RandomInputTest : public ::testing::TestWithParam<unsigned> {
  protected:
-  // About `seconds` of play with a burst of random events every frame or so.
+  void SetUp() override {
+    // As in a fresh process: pictures other tests left in the cache do not count.
+    engine::TextureCache::instance().clear();
+    tour_.launchToLevelSelection();
+    // Every screen and room once, so that caches are warm before counting.
+    ASSERT_FALSE(tour_.rooms().empty()) << "level selection opens no room";
+    ASSERT_TRUE(tour_.waitForScreen(GameTour::kLevelSelection));
+    baseline_ = tour_.footprint();
+  }
+
+  // About `seconds` of game time with random fingers, keys and interruptions.
   void mash(double seconds) {
-    const long long frames = static_cast<long long>(seconds * 60);
-    for (long long f = 0; f < frames; ++f) {
-      const int events = static_cast<int>(random_() % 4);
-      for (int e = 0; e < events; ++e) oneEvent();
+    const long long frames = static_cast<long long>(seconds * engine::kFramesPerSecond);
+    for (long long f = 0; f < frames && !HasFatalFailure(); ++f) {
+      randomInput();
       session_.advanceFrames(1);
-      ASSERT_NE(director().runningScene(), nullptr);
-      ASSERT_TRUE(director().runningScene()->isRunning());
-      visited_.insert(shownScreen());
+      check();
     }
-    // Let go of everything and bring the game back if it was sent away.
-    for (int id = 0; id < kFingers; ++id) session_.touch(Phase::Ended, {512, 384}, id);
+    letGo();
+  }
+
+  void randomInput() {
+    if (chance(600)) session_.keyReleased(HeadlessSession::kBackKey);
+    if (chance(900)) session_.enterBackground();
+    if (chance(300)) session_.returnToForeground();
+    for (int finger = 0; finger < kFingers; ++finger) {
+      Gesture& g = gestures_[finger];
+      if (g.active) {
+        step(g, finger);
+      } else if (chance(30)) {
+        start(g, finger);
+      }
+    }
+    // Stray events out of any order: ends and moves of fingers never put down.
+    if (chance(20)) {
+      const Phase phases[] = {Phase::Began, Phase::Moved, Phase::Ended};
+      session_.touch(phases[random_() % 3], anywhere(), static_cast<int>(random_() % (2 * kFingers)));
+    }
+  }
+
+  void start(Gesture& g, int finger) {
+    const std::vector<engine::Sprite*> sprites = GameTour::shownSprites();
+    const bool aimed = !sprites.empty() && chance(2);
+    g.from = aimed ? near(*sprites[random_() % sprites.size()]) : anywhere();
+    g.to = aimed && chance(2) ? near(*sprites[random_() % sprites.size()]) : anywhere();
+    const unsigned kind = random_() % 5;
+    g.frames = kind < 2   ? 1 + static_cast<int>(random_() % 3)      // a tap
+               : kind < 4 ? 5 + static_cast<int>(random_() % 60)     // a drag
+                          : 60 + static_cast<int>(random_() % 600);  // a long one
+    g.frame = 0;
+    g.active = true;
+    session_.touch(Phase::Began, g.from, finger);
+  }
+
+  void step(Gesture& g, int finger) {
+    if (++g.frame >= g.frames) {
+      session_.touch(Phase::Ended, g.to, finger);
+      g.active = false;
+      return;
+    }
+    const float f = static_cast<float>(g.frame) / static_cast<float>(g.frames);
+    session_.touch(Phase::Moved, g.from + (g.to - g.from) * f + jitter(6), finger);
+  }
+
+  // Inside the window, on its very edges, or outside it.
+  Vec2 anywhere() {
+    switch (random_() % 6) {
+      case 0:
+        return {chance(2) ? 0.0f : 1024.0f, uniform(0, 768)};
+      case 1:
+        return {uniform(0, 1024), chance(2) ? 0.0f : 768.0f};
+      case 2:
+        return {uniform(-300, 1324), uniform(-300, 1068)};
+      default:
+        return {uniform(0, 1024), uniform(0, 768)};
+    }
+  }
+  Vec2 near(const engine::Sprite& sprite) { return GameTour::centreOf(sprite) + jitter(30); }
+  Vec2 jitter(float size) { return {uniform(-size, size), uniform(-size, size)}; }
+  float uniform(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random_); }
+  bool chance(unsigned oneIn) { return random_() % oneIn == 0; }
+
+  // Lifts every finger and brings the game back if it was sent away.
+  void letGo() {
+    for (int finger = 0; finger < kFingers; ++finger) {
+      if (gestures_[finger].active) session_.touch(Phase::Ended, gestures_[finger].to, finger);
+      gestures_[finger].active = false;
+    }
     session_.returnToForeground();
   }
 
-  void oneEvent() {
-    const engine::Vec2 where{static_cast<float>(random_() % 1100) - 40.0f, static_cast<float>(random_() % 850) - 40.0f};
-    const int finger = static_cast<int>(random_() % kFingers);
-    switch (random_() % 20) {
-      case 0:
-        session_.keyReleased(HeadlessSession::kBackKey);
-        break;
-      case 1:
-        session_.enterBackground();
-        break;
-      case 2:
-        session_.returnToForeground();
-        break;
-      case 3:
-      case 4:
-      case 5:
-        session_.touch(Phase::Began, where, finger);
-        break;
-      case 6:
-      case 7:
-      case 8:
-        session_.touch(Phase::Ended, where, finger);
-        break;
-      default:
-        session_.touch(Phase::Moved, where, finger);
-        break;
+  void check() {
+    const engine::Scene* running = director().runningScene();
+    ASSERT_NE(running, nullptr);
+    ASSERT_TRUE(running->isRunning());
+    ASSERT_EQ(running->children().size(), 1u) << "a scene holds one screen";
+    tour_.noteShownScreen();
+
+    lockedFrames_ = director().eventDispatcher().isEnabled() || director().isPaused() ? 0 : lockedFrames_ + 1;
+    ASSERT_LE(lockedFrames_, kLongestLockSeconds * engine::kFramesPerSecond)
+        << "input off for good in " << GameTour::shownScreen();
+
+    ASSERT_LE(engine::TextureCache::instance().size(), kTextureBound) << "more pictures held than the pack has";
+
+    const bool atLevelSelection = GameTour::shownScreen() == GameTour::kLevelSelection && !director().isInTransition();
+    if (atLevelSelection && !wasAtLevelSelection_) {
+      ++returns_;
+      const GameTour::Footprint now = tour_.footprint();
+      ASSERT_EQ(now.nodes, baseline_.nodes) << "nodes left over at return " << returns_ << " to level selection";
+      EXPECT_EQ(now.loopedEffects, 0u) << "a looped sound plays on at level selection";
     }
+    wasAtLevelSelection_ = atLevelSelection;
   }
 
-  // Once the longest lock (a spray's 4 s) is over and no fade runs, input is on.
+  // Once the longest lock is over and no fade runs, input is on.
   void settle() {
-    session_.advanceSeconds(4.1);
-    for (int frame = 0; frame < 1200 && director().isInTransition(); ++frame) session_.advanceFrames(1);
+    session_.advanceSeconds(kLongestLockSeconds);
+    tour_.waitUntil([] { return !director().isInTransition(); }, 20);
     EXPECT_FALSE(director().isInTransition());
     EXPECT_TRUE(director().eventDispatcher().isEnabled());
     EXPECT_FALSE(director().isPaused());
   }
 
-  static std::string shownScreen() {
-    const auto& children = director().runningScene()->children();
-    return children.empty() ? "" : children.front()->className();
+  bool seenEverything() {
+    const std::set<std::string> all = tour_.everyScreen();
+    return std::ranges::includes(tour_.seen(), all);
   }
 
-  static engine::Director& director() { return engine::Director::instance(); }
-  static constexpr int kFingers = 5;
+  static inline const std::size_t kTextureBound = picturesInPack();
   HeadlessSession session_{HeadlessSession::Options{}};
+  GameTour tour_{session_};
   std::mt19937 random_{GetParam()};
-  std::set<std::string> visited_;
+  Gesture gestures_[kFingers];
+  GameTour::Footprint baseline_{};
+  long long lockedFrames_ = 0;
+  bool wasAtLevelSelection_ = true;
+  int returns_ = 0;
 };
 
 TEST_P(RandomInputTest, TheWholeGameSurvivesRandomFingersKeysAndInterruptions) {
-  session_.launch();
-  mash(90.0);
+  ASSERT_TRUE(seenEverything());
+  mash(minutes() * 60);
   settle();
-  // The mashing really went places, not just round the splash.
-  EXPECT_TRUE(visited_.contains("MainScreen"));
-  EXPECT_TRUE(visited_.contains("SplashScreenForLevel"));
+  // The mashing really went places, not just round one screen.
+  EXPECT_GT(returns_, 0) << "never came back to level selection";
 }
 
-TEST_P(RandomInputTest, TheBathroomSurvivesRandomFingersKeysAndInterruptions) {
-  director().runWithScene(BathRoomViewCleanning::createScene());
-  // The back key leaves the room; keep coming back to it so most of the time is spent inside.
-  for (int round = 0; round < 6; ++round) {
-    mash(10.0);
-    if (shownScreen() == "BathRoomViewCleanning") continue;
+TEST_P(RandomInputTest, EveryRoomSurvivesRandomFingersKeysAndInterruptions) {
+  const std::vector<GameTour::Room> rooms = tour_.rooms();
+  const double perRoom = minutes() * 60 / static_cast<double>(rooms.size());
+  for (const GameTour::Room& room : rooms) {
+    // The back key leaves the room; keep coming back so most of the time is spent inside.
+    for (double spent = 0; spent < perRoom && !HasFatalFailure(); spent += 10) {
+      if (GameTour::shownScreen() != room.layer) {
+        settle();
+        ASSERT_TRUE(tour_.returnToLevelSelection()) << GameTour::shownScreen();
+        ASSERT_TRUE(tour_.enter(room)) << room.layer;
+      }
+      mash(10);
+    }
     settle();
-    director().replaceScene(BathRoomViewCleanning::createScene());
-    session_.advanceFrames(1);
-    visited_.insert(shownScreen());
   }
-  settle();
-  EXPECT_TRUE(visited_.contains("BathRoomViewCleanning"));
+  EXPECT_GT(returns_, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputTest, ::testing::Values(1u, 2u, 3u));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputTest, ::testing::ValuesIn(seeds()));
 
 }  // namespace

@@ -1,14 +1,20 @@
 // The bathroom with the real asset pack, through the driver: from the launch to
 // level selection, then every tool dragged from where it rests, its working end
-// rubbed over its stains with a zig-zag finger, until the room is clean.
+// rubbed over its stains with a zig-zag finger, until the room is clean. Then
+// again with each tool's picture missing: only where the picture is drawn and
+// where the finger grips it depends on it, so the room is still finished, and the
+// warning names the file.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "BrokenPack.h"
+#include "engine/Warnings.h"
 #include "hosts/headless/DriverSession.h"
 
 using nlohmann::json;
@@ -25,8 +31,13 @@ constexpr int kMaxRubMoves = 3000;
 
 class BathroomRealPackTest : public ::testing::Test {
  protected:
+  // A driver on the pack in `assets` (the project's own when empty).
+  void start(const std::filesystem::path& assets = {}) {
+    engine::Warnings::reset();
+    driver_ = std::make_unique<DriverSession>(HeadlessSession::Options{.assets = assets});
+  }
   json run(const std::string& line) {
-    json reply = json::parse(driver_.execute(line));
+    json reply = json::parse(driver_->execute(line));
     EXPECT_TRUE(reply["ok"].get<bool>()) << line << " -> " << reply.dump();
     return reply;
   }
@@ -86,25 +97,48 @@ class BathroomRealPackTest : public ::testing::Test {
     slide(grip, finger, 20);
     return finger;
   }
-  // Zig-zags 20 units either side of `finger` until the stain is gone.
-  void rubAway(int item, Point finger) {
-    for (int moves = 0; moves < kMaxRubMoves && opacity(item) > 0; moves += 10) {
+  // Picks the tool where it rests and carries it so that its picture's middle lies
+  // on the stain: what a child does where the working end alone does not clean.
+  Point carryBody(int tool, int item) {
+    const Point grip = waitForToolAtRest(tool);
+    const json rest = node(toolFile(tool));
+    const Point middle = centre(rest), anchor = place(rest);
+    const Point stain = centre(node(stainFile(item)));
+    const Point finger{stain.x - (middle.x - anchor.x), stain.y - (middle.y - anchor.y)};
+    run(at("down", grip));
+    slide(grip, finger, 20);
+    return finger;
+  }
+  // Zig-zags 20 units either side of `finger` while the stain fades; whether it is gone.
+  bool rubAway(int item, Point finger) {
+    int idle = 0;
+    for (int moves = 0, before = opacity(item); moves < kMaxRubMoves && before > 0 && idle < 10; moves += 10) {
       for (int i = 0; i < 10; ++i) {
         const double dx = ((moves + i) % 4 < 2) ? 20 : -20;
         run(at("move", {finger.x + dx, finger.y}));
         run("frames 1");
       }
+      const int now = opacity(item);
+      idle = now == before ? idle + 1 : 0;
+      before = now;
     }
-    EXPECT_EQ(opacity(item), 0) << "stain " << item << " could not be rubbed away";
+    return opacity(item) == 0;
+  }
+  // Lifts the finger; the stroke before finishes the tool if the rub has not already.
+  void lift(Point finger) {
+    run(at("move", finger));
+    run(at("up", finger));
+    run("frames 1");
   }
   void rubTool(int tool, const std::vector<int>& items) {
     for (int item : items) {
       const Point finger = carry(tool, item);
-      rubAway(item, finger);
-      // The stroke after the last step finishes the tool, if the rub has not already.
-      run(at("move", finger));
-      run(at("up", finger));
-      run("frames 1");
+      const bool clean = rubAway(item, finger);
+      lift(finger);
+      if (clean) continue;
+      const Point body = carryBody(tool, item);
+      EXPECT_TRUE(rubAway(item, body)) << "stain " << item << " could not be rubbed away";
+      lift(body);
     }
   }
   // The ring over the stain carries the done tag once the bottle has sprayed it.
@@ -125,54 +159,79 @@ class BathroomRealPackTest : public ::testing::Test {
     run("frames 1");
   }
 
-  DriverSession driver_{HeadlessSession::Options{}};
+  void playFromLaunch() {
+    run("launch");
+    waitFor("MainScreen", 5);
+    run("wait 1.0");
+    tapOn("tbn_Play.png");
+    waitFor("Level_screen", 10);
+    run("wait 1.1");
+    for (int page = 1; page < 4; ++page) {
+      tapOn("ls_next.png");
+      run("wait 1.4");
+    }
+    ASSERT_EQ(run("state")["state"]["level_count"], 4);
+    tapOn("ls_level_4.png");
+    waitFor("BathRoomViewCleanning", 3);
+    run("audio");
+
+    rubTool(1, {4});
+    rubTool(2, {3, 5});
+    // The bottle sprays whichever unsprayed stain its nozzle meets first on the
+    // way, so go round until all four are done.
+    for (int round = 0; round < 3; ++round) {
+      for (int item : {1, 2, 6, 7}) {
+        if (!sprayed(item)) spray(item);
+      }
+    }
+    for (int item : {1, 2, 6, 7}) ASSERT_TRUE(sprayed(item)) << "stain " << item;
+    // Picked once more, the bottle finishes on its first stroke.
+    const Point rest = waitForToolAtRest(3);
+    run(at("down", rest));
+    slide(rest, {rest.x + 30, rest.y}, 3);
+    run(at("up", {rest.x + 30, rest.y}));
+    rubTool(4, {1, 2, 6, 7});
+    run("wait 3.0");
+  }
+
+  void expectFinished() {
+    for (int item = 1; item <= 7; ++item) EXPECT_EQ(opacity(item), 0) << "stain " << item;
+    for (int tool = 1; tool <= 4; ++tool) {
+      const json n = node(toolFile(tool));
+      EXPECT_EQ(n["x"], -500) << "tool " << tool << " has left";
+    }
+    int completions = 0;
+    const json events = run("audio")["events"];
+    for (const json& event : events) completions += event.value("file", "") == "completion.mp3";
+    EXPECT_EQ(completions, 3);
+    EXPECT_EQ(run("find color_star_particle.plist")["nodes"].size(), 4u);
+    EXPECT_EQ(scene(), "BathRoomViewCleanning");
+  }
+
+  std::unique_ptr<DriverSession> driver_;
 };
 
 TEST_F(BathroomRealPackTest, AChildCleansTheBathroomFromLevelSelection) {
-  run("launch");
-  waitFor("MainScreen", 5);
-  run("wait 1.0");
-  tapOn("tbn_Play.png");
-  waitFor("Level_screen", 10);
-  run("wait 1.1");
-  for (int page = 1; page < 4; ++page) {
-    tapOn("ls_next.png");
-    run("wait 1.4");
-  }
-  ASSERT_EQ(run("state")["state"]["level_count"], 4);
-  tapOn("ls_level_4.png");
-  waitFor("BathRoomViewCleanning", 3);
-  run("audio");
-
-  rubTool(1, {4});
-  rubTool(2, {3, 5});
-  // The bottle sprays whichever unsprayed stain its nozzle meets first on the
-  // way, so go round until all four are done.
-  for (int round = 0; round < 3; ++round) {
-    for (int item : {1, 2, 6, 7}) {
-      if (!sprayed(item)) spray(item);
-    }
-  }
-  for (int item : {1, 2, 6, 7}) ASSERT_TRUE(sprayed(item)) << "stain " << item;
-  // Picked once more, the bottle finishes on its first stroke.
-  const Point rest = waitForToolAtRest(3);
-  run(at("down", rest));
-  slide(rest, {rest.x + 30, rest.y}, 3);
-  run(at("up", {rest.x + 30, rest.y}));
-  rubTool(4, {1, 2, 6, 7});
-  run("wait 3.0");
-
-  for (int item = 1; item <= 7; ++item) EXPECT_EQ(opacity(item), 0) << "stain " << item;
-  for (int tool = 1; tool <= 4; ++tool) {
-    const json n = node(toolFile(tool));
-    EXPECT_EQ(n["x"], -500) << "tool " << tool << " has left";
-  }
-  int completions = 0;
-  const json events = run("audio")["events"];
-  for (const json& event : events) completions += event.value("file", "") == "completion.mp3";
-  EXPECT_EQ(completions, 3);
-  EXPECT_EQ(run("find color_star_particle.plist")["nodes"].size(), 4u);
-  EXPECT_EQ(scene(), "BathRoomViewCleanning");
+  start();
+  playFromLaunch();
+  expectFinished();
 }
+
+class BathroomMissingToolTest : public BathroomRealPackTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BathroomMissingToolTest, TheRoomIsStillFinishedAndTheMissingPictureIsNamed) {
+  const std::string file = toolFile(GetParam());
+  BrokenPack pack;
+  pack.damage(file, BrokenPack::Damage::Missing);
+  start(pack.folder());
+  playFromLaunch();
+  expectFinished();
+  int naming = 0;
+  for (const std::string& warning : engine::Warnings::issued())
+    naming += warning.find('"' + file + '"') != std::string::npos;
+  EXPECT_EQ(naming, 1) << "one warning names " << file;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachTool, BathroomMissingToolTest, ::testing::Range(1, 5));
 
 }  // namespace
