@@ -20,8 +20,8 @@ class HintLoop {
   static constexpr int kShown = 255;
 
   struct Path {
-    engine::Vec2 start;
-    engine::Vec2 end;
+    engine::Vec2 start = {};
+    engine::Vec2 end = {};
     double moveSeconds = 1.0;
     // A pause at the head of every round (the toilet's hand).
     double waitSeconds = 0.0;

@@ -70,9 +70,9 @@ class LitterBin {
     // A release gives the item back the z-order it had before its pick.
     bool restoresZOrder = false;
     // Run as the wobble starts, after the sound (the kitchen's celebration).
-    std::function<void()> atWobble;
+    std::function<void()> atWobble = {};
     // Run as the wobble starts when the last item has been binned.
-    std::function<void()> allBinned;
+    std::function<void()> allBinned = {};
   };
 
   // The room's own arrays, used from index 1; `rings` may be empty.

@@ -15,20 +15,20 @@ class Sprite;
 class ToolHandOver {
  public:
   struct Leave {
-    engine::Vec2 offScreen;
+    engine::Vec2 offScreen = {};
     // A moment of rest before leaving (the bathroom's towel, the garden's tools).
     double waitSeconds = 0.0;
     double moveSeconds = 1.0;
     // Stops the tool's pulse or entry first.
     bool stopActions = true;
     // Run by a call step when the tool is off screen: usually bringing in the next.
-    std::function<void()> then;
+    std::function<void()> then = {};
   };
 
   struct Entry {
     double waitSeconds = 0.5;
     double moveSeconds = 1.0;
-    engine::Vec2 target;
+    engine::Vec2 target = {};
     MoveEasing easing{};
   };
 

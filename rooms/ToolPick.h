@@ -29,7 +29,7 @@ class ToolPick {
     int threshold = kUsualThreshold;
     Order order = Order::HighestWins;
     // Numbers the room leaves out: tools already done, tools not yet handed over.
-    std::function<bool(int)> skip;
+    std::function<bool(int)> skip = {};
   };
 
   // The number (1..count) of the sprite whose box holds `point`, 0 for none.
