@@ -1,12 +1,11 @@
 #include "rooms/RoomSetup.h"
 
 #include "engine/Sprite.h"
-#include "menus/SettingPanel.h"
+#include "shell/ScreenFactories.h"
 #include "rooms/RoomSprites.h"
 
 void RoomSetup::addSettingPanel(engine::Layer* room, SettingPanel*& panelGlobal) {
-  panelGlobal = SettingPanel::create();
-  room->addChild(panelGlobal, kSettingPanelZ);
+  screenFactories().addSettingPanel(room, panelGlobal, kSettingPanelZ);
 }
 
 engine::Sprite* RoomSetup::addBackground(engine::Layer* room, const std::string& file) {
