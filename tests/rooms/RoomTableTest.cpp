@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "RoomFixture.h"
 #include "engine/Scene.h"
 #include "rooms/BathRoomViewCleanning.h"
@@ -17,7 +19,7 @@ TEST_F(RoomTableTest, EveryBuiltRoomHasItsSceneFactoryAndTheOthersNone) {
   engine::Scene* scene = bathroom();
   ASSERT_EQ(scene->children().size(), 1u);
   EXPECT_NE(dynamic_cast<BathRoomViewCleanning*>(scene->children().front()), nullptr);
-  for (int room : {0, kGarden, kBedroom, kKitchen, kToilet, kSink, 7}) {
+  for (int room : std::initializer_list<int>{0, kGarden, kBedroom, kKitchen, kToilet, kSink, 7}) {
     EXPECT_FALSE(RoomTable::sceneFactory(room)) << room;
   }
 }
