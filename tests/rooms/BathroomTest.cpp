@@ -7,10 +7,7 @@
 
 using engine::Vec2;
 
-namespace {
-constexpr Vec2 kItems[] = {{}, {338, 422}, {961, 493}, {633, 189}, {497, 122}, {375, 184}, {138, 235}, {146, 173}};
-constexpr int kSharedItems[] = {1, 2, 6, 7};
-}  // namespace
+using namespace BathroomLayout;
 
 void BathroomTest::SetUp() {
   EngineTest::SetUp();
@@ -22,9 +19,9 @@ void BathroomTest::SetUp() {
 
 void BathroomTest::enterRoom(engine::Scene* scene) { engine::Director::instance().runWithScene(scene); }
 
-Vec2 BathroomTest::itemPoint(int item) { return kItems[item]; }
-Vec2 BathroomTest::sprayOn(int item) { return kItems[item] - Vec2{38, 130}; }
-Vec2 BathroomTest::towelOn(int item) { return kItems[item] - Vec2{0, 40}; }
+Vec2 BathroomTest::itemPoint(int item) { return kDirtItemPoints[item]; }
+Vec2 BathroomTest::sprayOn(int item) { return kDirtItemPoints[item] - kSprayProbeOffset; }
+Vec2 BathroomTest::towelOn(int item) { return kDirtItemPoints[item] - kTowelProbeOffset; }
 
 void BathroomTest::waitUntilAtTray(int tool) {
   const Vec2 tray = room().toolPosition(1);
