@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 #include "menus/MainScreen.h"
 #include "shell/DesignGrid.h"
+#include "shell/DesignSprite.h"
 #include "shell/GameState.h"
 #include "shell/ScreenFactories.h"
 #include "shell/ScreenSupport.h"
@@ -48,11 +49,7 @@ bool Level_screen::init() {
 }
 
 engine::Sprite* Level_screen::addSprite(const std::string& image, engine::Vec2 position) {
-  engine::Sprite* sprite = engine::Sprite::create(image);
-  sprite->setPosition(position);
-  sprite->setScale(meanScale());
-  addChild(sprite, 0);
-  return sprite;
+  return DesignSprite::add(this, image, 0, position, DesignSprite::Fit::Mean);
 }
 
 void Level_screen::addItems() {

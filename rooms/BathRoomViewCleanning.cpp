@@ -11,10 +11,10 @@
 #include "rooms/InputLock.h"
 #include "rooms/RoomMotion.h"
 #include "rooms/RoomSetup.h"
-#include "rooms/RoomSprites.h"
 #include "rooms/SoundThrottle.h"
 #include "rooms/ToolCelebration.h"
 #include "shell/DesignGrid.h"
+#include "shell/DesignSprite.h"
 #include "shell/GameState.h"
 #include "shell/ScreenSupport.h"
 #include "shell/SoundPolicy.h"
@@ -110,8 +110,8 @@ void BathRoomViewCleanning::addDirtItemsWithRings() {
   // Items and rings share one z-order: each ring draws over its own item and
   // under the items made after it.
   for (int i = 1; i <= kItemCount; ++i) {
-    dirtItems_[i] = RoomSprites::add(this, engine::numberedFile(kDirtItemFormat, i), kItemZ, dirtItemPositions_[i]);
-    rings_[i] = RoomSprites::add(this, "Round_Indication.png", kItemZ, dirtItemPositions_[i]);
+    dirtItems_[i] = DesignSprite::add(this, engine::numberedFile(kDirtItemFormat, i), kItemZ, dirtItemPositions_[i]);
+    rings_[i] = DesignSprite::add(this, "Round_Indication.png", kItemZ, dirtItemPositions_[i]);
     rings_[i]->setVisible(false);
     rings_[i]->runAction(RoomMotion::pulse());
   }
@@ -123,8 +123,7 @@ void BathRoomViewCleanning::fillToolPositions() {
 
 void BathRoomViewCleanning::addTools() {
   for (int j = 1; j <= kToolCount; ++j) {
-    tools_[j] =
-        RoomSprites::add(this, engine::numberedFile(kToolFormat, j), kToolZ, toolPositions_[kOffScreenSpot]);
+    tools_[j] = DesignSprite::add(this, engine::numberedFile(kToolFormat, j), kToolZ, toolPositions_[kOffScreenSpot]);
     tools_[j]->runAction(RoomMotion::pulse());
     tools_[j]->setAnchorPoint(kToolAnchors[j]);
     if (j == 3) makeSprayBottle();
@@ -146,7 +145,7 @@ void BathRoomViewCleanning::fillSpraySpots() {
 
 void BathRoomViewCleanning::addProbe() {
   probe_ = engine::Sprite::create("CommonDummy.png");
-  RoomSprites::scaleToDesign(probe_);
+  DesignSprite::scale(probe_);
   addChild(probe_, kProbeZ);
   probe_->setPosition(windowCentre());
   probe_->setVisible(false);
@@ -213,7 +212,7 @@ void BathRoomViewCleanning::onTouchMoved(engine::Touch* touch, engine::Event*) {
 
 void BathRoomViewCleanning::placeProbe(Vec2 rawOffset, float scaleFraction) {
   probe_->setPosition(touchPoint_ + rawOffset);
-  RoomSprites::scaleToDesign(probe_, scaleFraction);
+  DesignSprite::scale(probe_, DesignSprite::Fit::PerAxis, scaleFraction);
 }
 
 bool BathRoomViewCleanning::probeMeets(int item) const {
@@ -343,7 +342,7 @@ void BathRoomViewCleanning::bringIn(int tool) {
 
 void BathRoomViewCleanning::addStarBurst() {
   engine::ParticleSystem* burst = engine::ParticleSystem::create("color_star_particle.plist");
-  RoomSprites::scaleToDesign(burst, kStarBurstScale);
+  DesignSprite::scale(burst, DesignSprite::Fit::PerAxis, kStarBurstScale);
   addChild(burst, kStarBurstZ);
   burst->setPosition(designPoint(512, 384));
 }

@@ -4,12 +4,12 @@
 
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
-#include "rooms/RoomSprites.h"
+#include "shell/DesignSprite.h"
 
 using engine::Actions;
 
 engine::Sprite* HintLoop::add(engine::Node* room, const std::string& file, const Path& path, int opacity, int z) {
-  engine::Sprite* hint = RoomSprites::add(room, file, z, path.start);
+  engine::Sprite* hint = DesignSprite::add(room, file, z, path.start);
   hint->setOpacity(opacity);
   start(hint, path);
   return hint;

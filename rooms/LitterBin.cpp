@@ -4,8 +4,8 @@
 #include "engine/Sprite.h"
 #include "rooms/InputLock.h"
 #include "rooms/RoomMotion.h"
-#include "rooms/RoomSprites.h"
 #include "shell/DesignGrid.h"
+#include "shell/DesignSprite.h"
 #include "shell/SoundPolicy.h"
 
 using engine::Actions;
@@ -16,7 +16,7 @@ void LitterBin::add(engine::Node* room, Litter litter, Rules rules) {
   room_ = room;
   litter_ = litter;
   rules_ = std::move(rules);
-  bin_ = RoomSprites::add(room, kFile, kZOrder, design(kOutPoint));
+  bin_ = DesignSprite::add(room, kFile, kZOrder, design(kOutPoint));
 }
 
 bool LitterBin::pick(engine::Vec2 touchPoint) {

@@ -1,10 +1,10 @@
 #include "rooms/Probe.h"
 
 #include "engine/Sprite.h"
-#include "rooms/RoomSprites.h"
+#include "shell/DesignSprite.h"
 
 engine::Sprite* Probe::add(engine::Node* room, engine::Vec2 start, bool visible) {
-  engine::Sprite* probe = RoomSprites::add(room, kFile, kZOrder, start);
+  engine::Sprite* probe = DesignSprite::add(room, kFile, kZOrder, start);
   probe->setVisible(visible);
   return probe;
 }
@@ -12,5 +12,5 @@ engine::Sprite* Probe::add(engine::Node* room, engine::Vec2 start, bool visible)
 void Probe::place(engine::Sprite* probe, engine::Vec2 touchPoint, engine::Vec2 rawOffset,
                   std::optional<float> scaleFraction) {
   probe->setPosition(touchPoint + rawOffset);
-  if (scaleFraction) RoomSprites::scaleToDesign(probe, *scaleFraction);
+  if (scaleFraction) DesignSprite::scale(probe, DesignSprite::Fit::PerAxis, *scaleFraction);
 }

@@ -1,13 +1,13 @@
 #include "rooms/RoomMotion.h"
 
 #include "engine/Actions.h"
-#include "rooms/RoomSprites.h"
+#include "shell/DesignSprite.h"
 #include "shell/ScreenSupport.h"
 
 using engine::Actions;
 
 engine::IntervalPtr RoomMotion::pressBounce() {
-  return ::pressBounce(RoomSprites::designScaled(), kPressedFraction, kPressHalfSeconds);
+  return ::pressBounce(DesignSprite::scaled(), kPressedFraction, kPressHalfSeconds);
 }
 
 engine::ActionPtr RoomMotion::pulse() { return Actions::repeatForever(pressBounce()); }

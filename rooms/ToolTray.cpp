@@ -3,20 +3,20 @@
 #include "engine/Actions.h"
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
-#include "rooms/RoomSprites.h"
 #include "shell/DesignGrid.h"
+#include "shell/DesignSprite.h"
 
 ToolTray ToolTray::build(engine::Node* room, int z, engine::Vec2 backgroundPoint) {
   ToolTray tray;
   tray.layer_ = engine::Layer::create();
   room->addChild(tray.layer_, z);
-  tray.background_ = RoomSprites::add(tray.layer_, kBackgroundFile, 0, backgroundPoint);
+  tray.background_ = DesignSprite::add(tray.layer_, kBackgroundFile, 0, backgroundPoint);
   return tray;
 }
 
 engine::Sprite* ToolTray::addTool(const std::string& file, engine::Vec2 slot, float scaleFraction) const {
-  engine::Sprite* tool = RoomSprites::add(layer_, file, 0, slot);
-  RoomSprites::scaleToDesign(tool, scaleFraction);
+  engine::Sprite* tool = DesignSprite::add(layer_, file, 0, slot);
+  DesignSprite::scale(tool, DesignSprite::Fit::PerAxis, scaleFraction);
   return tool;
 }
 

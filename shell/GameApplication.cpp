@@ -5,8 +5,8 @@
 #include "engine/Scene.h"
 #include "engine/View.h"
 #include "shell/GameState.h"
-#include "shell/ScreenFactories.h"
 #include "shell/ScreenClass.h"
+#include "shell/ScreenFactories.h"
 #include "shell/SoundPolicy.h"
 
 engine::Application::SurfaceAttributes GameApplication::surfaceAttributes() const { return {8, 8, 8, 8, 24, 8}; }

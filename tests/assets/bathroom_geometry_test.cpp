@@ -22,8 +22,12 @@ Point toolPoint(int entry) { return point(layout::kToolPoints[entry]); }
 Box item(int i) { return PackGeometry::spriteBox("BC_Dust_" + std::to_string(i) + ".png", itemPoint(i)); }
 
 ToolGrip grip(int tool, engine::Vec2 probeOffset, double probeScale = 1.0, bool mirrored = false) {
-  return {"BC_MainTool_" + std::to_string(tool) + ".png", point(layout::kToolAnchors[tool]), {0, 0},
-          point(probeOffset), probeScale, mirrored};
+  return {"BC_MainTool_" + std::to_string(tool) + ".png",
+          point(layout::kToolAnchors[tool]),
+          {0, 0},
+          point(probeOffset),
+          probeScale,
+          mirrored};
 }
 
 const ToolGrip kBrush = grip(1, layout::kBrushProbeOffset);
@@ -83,9 +87,9 @@ TEST(BathroomGeometry, SprayNozzleCarriesTheEmitterAndSpraysEachStainFromItsSpot
 
 TEST(BathroomGeometry, ToolsCanBeTouchedWhereTheyRest) {
   const Point tray = toolPoint(layout::kTraySlot);
-  const std::vector<std::pair<const ToolGrip*, Point>> homes = {{&kBrush, tray}, {&kMop, tray},   {&kSpray, tray},
-                                                                {&kSpray, toolPoint(3)}, {&kTowel, tray},
-                                                                {&kTowel, toolPoint(4)}};
+  const std::vector<std::pair<const ToolGrip*, Point>> homes = {{&kBrush, tray}, {&kMop, tray},
+                                                                {&kSpray, tray}, {&kSpray, toolPoint(3)},
+                                                                {&kTowel, tray}, {&kTowel, toolPoint(4)}};
   for (const auto& [g, home] : homes) expectTouchable(g->picture, g->toolBox(home));
 }
 

@@ -10,7 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "rooms/LitterBin.h"
-#include "rooms/RoomSprites.h"
+#include "shell/DesignSprite.h"
 
 using engine::Vec2;
 
@@ -32,8 +32,8 @@ class LitterBinTest : public RoomFixture {
     room = PieceRoom::create();
     runEmptyScene()->addChild(room);
     for (int i = 1; i <= 3; ++i) {
-      items[i] = RoomSprites::add(room, engine::numberedFile("BC_Dust_%d.png", i), kItemZ, kHomes[i]);
-      rings[i] = RoomSprites::add(room, "Round_Indication.png", kRingZ, kHomes[i]);
+      items[i] = DesignSprite::add(room, engine::numberedFile("BC_Dust_%d.png", i), kItemZ, kHomes[i]);
+      rings[i] = DesignSprite::add(room, "Round_Indication.png", kRingZ, kHomes[i]);
     }
     rules.allBinned = [this] { ++allBinnedCalls; };
     rules.atWobble = [this] { ++wobbles; };
@@ -180,11 +180,10 @@ TEST_P(LitterScanTest, OverlappingItemsFollowTheRoomsScan) {
   EXPECT_EQ(items[GetParam().selected]->localZOrder(), LitterBin::kHeldZOrder);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rooms, LitterScanTest,
-    ::testing::Values(ScanCase{"garden", {.scan = ToolPick::Order::HighestWins}, 3, 2},
-                      ScanCase{"bedroom", {.scan = ToolPick::Order::FirstHit}, 2, 1}),
-    [](const auto& info) { return std::string(info.param.room); });
+INSTANTIATE_TEST_SUITE_P(Rooms, LitterScanTest,
+                         ::testing::Values(ScanCase{"garden", {.scan = ToolPick::Order::HighestWins}, 3, 2},
+                                           ScanCase{"bedroom", {.scan = ToolPick::Order::FirstHit}, 2, 1}),
+                         [](const auto& info) { return std::string(info.param.room); });
 
 TEST_F(LitterBinTest, TheGardenGlidesAnItemHomeKeepingItsRaisedZOrderAndTheBinComing) {
   enter({});
@@ -204,9 +203,8 @@ TEST_F(LitterBinTest, TheGardenGlidesAnItemHomeKeepingItsRaisedZOrderAndTheBinCo
 }
 
 TEST_F(LitterBinTest, TheKitchenPutsAnItemHomeAtOnceSendsTheBinOutAndTouchesOnlyItsRing) {
-  enter({.rings = LitterBin::Rings::OfPicked,
-         .release = LitterBin::Release::JumpHomeBinLeaves,
-         .restoresZOrder = true});
+  enter(
+      {.rings = LitterBin::Rings::OfPicked, .release = LitterBin::Release::JumpHomeBinLeaves, .restoresZOrder = true});
   down(kHomes[1]);
   EXPECT_FALSE(rings[1]->isVisible());
   EXPECT_TRUE(rings[2]->isVisible());

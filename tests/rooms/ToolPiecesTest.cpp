@@ -15,11 +15,11 @@
 #include "rooms/HitScan.h"
 #include "rooms/InputLock.h"
 #include "rooms/Probe.h"
-#include "rooms/RoomSprites.h"
 #include "rooms/ToolCompletion.h"
 #include "rooms/ToolHandOver.h"
 #include "rooms/ToolPick.h"
 #include "rooms/ToolRelease.h"
+#include "shell/DesignSprite.h"
 
 using engine::Vec2;
 
@@ -32,9 +32,9 @@ class ToolPiecesTest : public RoomFixture {
     RoomFixture::SetUp();
     room = PieceRoom::create();
     runEmptyScene()->addChild(room);
-    throttle = RoomSprites::add(room, "BC_Bg.png", 0, {1024, 576});
+    throttle = DesignSprite::add(room, "BC_Bg.png", 0, {1024, 576});
   }
-  engine::Sprite* add(const char* file, Vec2 at) { return RoomSprites::add(room, file, 1, at); }
+  engine::Sprite* add(const char* file, Vec2 at) { return DesignSprite::add(room, file, 1, at); }
 
   PieceRoom* room = nullptr;
   engine::Sprite* throttle = nullptr;
@@ -201,16 +201,14 @@ TEST_F(ToolPiecesTest, AFinishedToolRestsLeavesAndHandsOverToTheNextWithTheRooms
   finished->runAction(RoomMotion::pulse());
   int celebrations = 0;
   const Vec2 tray{576, 607.5f};
-  ToolHandOver::leave(finished, {.offScreen = {-1000, 576},
-                                 .waitSeconds = 0.5,
-                                 .moveSeconds = 1.0,
-                                 .then = [&] {
+  ToolHandOver::leave(finished, {.offScreen = {-1000, 576}, .waitSeconds = 0.5, .moveSeconds = 1.0, .then = [&] {
                                    ToolHandOver::bringIn(next, {.waitSeconds = 0.0,
                                                                 .moveSeconds = 0.5,
                                                                 .target = tray,
                                                                 .easing = {.curve = MoveEasing::Curve::BackOut}});
                                  }});
-  ToolHandOver::celebrate(room, [&] { ++celebrations; }, 0.5);
+  ToolHandOver::celebrate(
+      room, [&] { ++celebrations; }, 0.5);
   EXPECT_EQ(finished->numberOfRunningActions(), 1) << "the pulse stopped";
   frames(29);
   EXPECT_EQ(celebrations, 0);
