@@ -18,6 +18,7 @@ class Sprite;
 // The rooms differ in the choices of `Rules`; the constants are the same everywhere.
 // The room owns the litter sprites (and their rings); this keeps the bin, the
 // selection and the saved z-orders, and answers the room's three touch handlers.
+// Keep it as a field of the room: the bin's call steps point back at it.
 class LitterBin {
  public:
   static constexpr const char* kFile = "KV_Dustbin.png";
