@@ -17,6 +17,7 @@
 #include "hosts/headless/NodeJson.h"
 #include "hosts/web/WebAudio.h"
 #include "hosts/web/WebGlRenderer.h"
+#include "screens/ScreenTable.h"
 #include "shell/ExitDialog.h"
 
 // Implemented in page.js.
@@ -46,7 +47,9 @@ WebHost::WebHost(const WebOptions& options)
     : options_(options),
       ads_(options.adPlaceholders, [](const std::string&) {}),
       input_(engine::Director::instance().eventDispatcher()),
-      clock_(1'000'000, nowMicroseconds()) {}
+      clock_(1'000'000, nowMicroseconds()) {
+  ScreenTable::install();
+}
 
 WebHost::~WebHost() {
   engine::JavaBridge::unregisterStaticMethod(ExitDialog::kClassPath, ExitDialog::kMethod, ExitDialog::kSignature);
