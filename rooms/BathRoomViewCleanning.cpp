@@ -1,5 +1,8 @@
 #include "rooms/BathRoomViewCleanning.h"
 
+#include <array>
+#include <functional>
+#include <numeric>
 #include <vector>
 
 #include "engine/Actions.h"
@@ -8,11 +11,18 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
 #include "rooms/BathroomLayout.h"
+#include "rooms/CleaningStep.h"
+#include "rooms/DirtRings.h"
+#include "rooms/HitScan.h"
 #include "rooms/InputLock.h"
+#include "rooms/Probe.h"
 #include "rooms/RoomMotion.h"
 #include "rooms/RoomSetup.h"
-#include "rooms/SoundThrottle.h"
 #include "rooms/ToolCelebration.h"
+#include "rooms/ToolCompletion.h"
+#include "rooms/ToolHandOver.h"
+#include "rooms/ToolPick.h"
+#include "rooms/ToolRelease.h"
 #include "shell/DesignGrid.h"
 #include "shell/DesignSprite.h"
 #include "shell/GameState.h"
@@ -30,16 +40,12 @@ constexpr const char* kSpraySound = "Sprey.mp3";
 
 constexpr int kItemZ = 1;
 constexpr int kToolZ = 10;
-constexpr int kProbeZ = 0;
 constexpr int kStarBurstZ = 10;
 
 constexpr int kMopBodyStep = 5;
 constexpr int kRubStep = 1;
 
 constexpr double kSprayFlightSeconds = 0.5;
-
-constexpr float kWiggleDegrees = 5.0f;
-constexpr double kWiggleHalfSeconds = 0.2;
 
 constexpr double kFirstEntryWait = 1.0;
 constexpr double kLaterEntryWait = 0.5;
@@ -96,7 +102,10 @@ bool BathRoomViewCleanning::init() {
   addDirtItemsWithRings();
   fillToolPositions();
   addTools();
-  tools_[1]->runAction(RoomMotion::entry(kFirstEntryWait, kEntryMoveSeconds, toolPositions_[kTraySlot]));
+  handedOver_ = 1;
+  ToolHandOver::bringIn(
+      tools_[1],
+      {.waitSeconds = kFirstEntryWait, .moveSeconds = kEntryMoveSeconds, .target = toolPositions_[kTraySlot]});
   fillSpraySpots();
   addProbe();
   return true;
@@ -143,23 +152,17 @@ void BathRoomViewCleanning::fillSpraySpots() {
   for (int k = 1; k <= 4; ++k) spraySpots_[k] = design(kSpraySpotPoints[k]);
 }
 
-void BathRoomViewCleanning::addProbe() {
-  probe_ = engine::Sprite::create("CommonDummy.png");
-  DesignSprite::scale(probe_);
-  addChild(probe_, kProbeZ);
-  probe_->setPosition(windowCentre());
-  probe_->setVisible(false);
-}
+void BathRoomViewCleanning::addProbe() { probe_ = Probe::add(this, windowCentre()); }
 
 void BathRoomViewCleanning::onKeyReleased(int, engine::Event*) {}
 
 bool BathRoomViewCleanning::onTouchBegan(engine::Touch* touch, engine::Event*) {
   touchPoint_ = touchPoint(this, touch);
-  for (int j = 1; j <= kToolCount; ++j) {
-    // A finished tool is on its way out: catching it would stop the flight whose
-    // end brings in the next tool, and the room could never be finished.
-    if (isToolDone(j)) continue;
-    if (!tools_[j]->boundingBox().containsPoint(touchPoint_) || tools_[j]->opacity() < kPickOpacity) continue;
+  // Only the tool handed over last and still at work can be taken: a finished one
+  // is on its way out, and catching it would stop the flight that brings in the
+  // next; one still waiting off-screen has not had its turn.
+  const ToolPick::Rule rule{.skip = [this](int j) { return isToolDone(j) || j > handedOver_; }};
+  for (int j : ToolPick::hits(tools_, kToolCount, touchPoint_, rule)) {
     selectedTool_ = j;
     // Its pulse, or its entry if it is still coming in, stops where it is.
     tools_[j]->stopAllActions();
@@ -172,12 +175,10 @@ bool BathRoomViewCleanning::onTouchBegan(engine::Touch* touch, engine::Event*) {
 void BathRoomViewCleanning::showRingsForPickedTool(int tool) {
   switch (tool) {
     case 1:
-      if (dirtItems_[kBrushedItem]->opacity() != 0) rings_[kBrushedItem]->setVisible(true);
+      ringsOf({kBrushedItem}).change(DirtRings::Change::Show);
       break;
     case 2:
-      for (int item : {kMoppedItem, kMoppedByBodyItem}) {
-        if (dirtItems_[item]->opacity() != 0) rings_[item]->setVisible(true);
-      }
+      ringsOf({kMoppedItem, kMoppedByBodyItem}).change(DirtRings::Change::Show);
       break;
     case 3:
     case 4:
@@ -187,6 +188,10 @@ void BathRoomViewCleanning::showRingsForPickedTool(int tool) {
       }
       break;
   }
+}
+
+DirtRings BathRoomViewCleanning::ringsOf(std::vector<int> items) const {
+  return DirtRings(dirtItems_, rings_, std::move(items));
 }
 
 void BathRoomViewCleanning::onTouchMoved(engine::Touch* touch, engine::Event*) {
@@ -210,63 +215,59 @@ void BathRoomViewCleanning::onTouchMoved(engine::Touch* touch, engine::Event*) {
   }
 }
 
-void BathRoomViewCleanning::placeProbe(Vec2 rawOffset, float scaleFraction) {
-  probe_->setPosition(touchPoint_ + rawOffset);
-  DesignSprite::scale(probe_, DesignSprite::Fit::PerAxis, scaleFraction);
+bool BathRoomViewCleanning::isClean(int item) const { return dirtItems_[item]->opacity() == 0; }
+
+void BathRoomViewCleanning::rub(int item, int step, const char* sound, engine::Sprite* shaken) {
+  CleaningStep::apply(dirtItems_[item], rings_[item], -step);
+  if (auto id = CleaningStep::feedback(background_, {.sound = sound, .shaken = shaken})) cleaningSoundId_ = *id;
 }
 
-bool BathRoomViewCleanning::probeMeets(int item) const {
-  return probe_->boundingBox().intersectsRect(dirtItems_[item]->boundingBox());
-}
-
-void BathRoomViewCleanning::cleaningStep(int item, int step) {
-  rings_[item]->setVisible(false);
-  dirtItems_[item]->setOpacity(dirtItems_[item]->opacity() - step);
-}
-
-void BathRoomViewCleanning::rubFeedback(int tool, bool withSound) {
-  if (!SoundThrottle::tryStart(background_)) return;
-  if (withSound) cleaningSoundId_ = SoundPolicy::playEffect(kRubSound);
-  tools_[tool]->runAction(Actions::sequence(Actions::rotateTo(kWiggleHalfSeconds, kWiggleDegrees),
-                                            Actions::rotateTo(kWiggleHalfSeconds, -kWiggleDegrees)));
+void BathRoomViewCleanning::finishIfDue(int tool, bool stepped, bool itemsDone) {
+  if (ToolCompletion::isDue(ToolCompletion::On::NextMove, stepped, itemsDone, isToolDone(tool))) finishTool(tool);
 }
 
 // Tools 1 and 2 leave the probe's scale as it is: they come before the tools that change it.
 void BathRoomViewCleanning::rubWithTool1() {
-  probe_->setPosition(touchPoint_ + kBrushProbeOffset);
-  if (probeMeets(kBrushedItem) && dirtItems_[kBrushedItem]->opacity() != 0) {
-    cleaningStep(kBrushedItem, kRubStep);
-    rubFeedback(1, true);
-  } else if (dirtItems_[kBrushedItem]->opacity() == 0) {
-    finishTool(1);
-  }
+  Probe::place(probe_, touchPoint_, kBrushProbeOffset);
+  const int hit = HitScan::firstHit(probe_->boundingBox(), dirtItems_, std::array{kBrushedItem}, notClean());
+  if (hit) rub(hit, kRubStep, kRubSound, tools_[1]);
+  finishIfDue(1, hit != 0, isClean(kBrushedItem));
 }
 
 void BathRoomViewCleanning::rubWithTool2() {
-  probe_->setPosition(touchPoint_ + kMopProbeOffset);
-  engine::Sprite* bodyItem = dirtItems_[kMoppedByBodyItem];
-  if (probeMeets(kMoppedItem) && dirtItems_[kMoppedItem]->opacity() != 0) {
-    cleaningStep(kMoppedItem, kRubStep);
-    rubFeedback(2, true);
-  } else if (tools_[2]->boundingBox().intersectsRect(bodyItem->boundingBox()) && bodyItem->opacity() != 0) {
-    // The whole mop works on item 5, faster and silently.
-    cleaningStep(kMoppedByBodyItem, kMopBodyStep);
-    rubFeedback(2, false);
-  } else if (dirtItems_[kMoppedItem]->opacity() == 0 && bodyItem->opacity() == 0) {
-    finishTool(2);
+  Probe::place(probe_, touchPoint_, kMopProbeOffset);
+  if (HitScan::firstHit(probe_->boundingBox(), dirtItems_, std::array{kMoppedItem}, notClean())) {
+    rub(kMoppedItem, kRubStep, kRubSound, tools_[2]);
+    return;
   }
+  // The whole mop works on item 5, faster and silently.
+  if (HitScan::firstHit(tools_[2]->boundingBox(), dirtItems_, std::array{kMoppedByBodyItem}, notClean())) {
+    rub(kMoppedByBodyItem, kMopBodyStep, nullptr, tools_[2]);
+    return;
+  }
+  finishIfDue(2, false, isClean(kMoppedItem) && isClean(kMoppedByBodyItem));
+}
+
+HitScan::Workable BathRoomViewCleanning::notClean() const {
+  return [this](int item) { return !isClean(item); };
 }
 
 void BathRoomViewCleanning::sprayWithTool3() {
-  placeProbe(kSprayProbeOffset, kSprayProbeScale);
-  for (int k = 1; k <= 4; ++k) {
-    const int item = kSharedItems[k - 1];
-    if (probeMeets(item) && rings_[item]->tag() != kSprayedTag) {
-      spray(item, k, kSprayPauses[k - 1]);
-      return;
-    }
+  Probe::place(probe_, touchPoint_, kSprayProbeOffset, kSprayProbeScale);
+  const int item = HitScan::firstHit(probe_->boundingBox(), dirtItems_, kSharedItems,
+                                     [this](int i) { return rings_[i]->tag() != kSprayedTag; });
+  if (item) {
+    const int k = sharedIndex(item);
+    spray(item, k, kSprayPauses[k - 1]);
   }
-  if (allSprayed()) finishTool(3);
+  finishIfDue(3, item != 0, allSprayed());
+}
+
+int BathRoomViewCleanning::sharedIndex(int item) {
+  for (int k = 1; k <= 4; ++k) {
+    if (kSharedItems[k - 1] == item) return k;
+  }
+  return 0;
 }
 
 void BathRoomViewCleanning::spray(int item, int spot, double pauseSeconds) {
@@ -290,26 +291,19 @@ bool BathRoomViewCleanning::allSprayed() const {
 }
 
 void BathRoomViewCleanning::wipeWithTool4() {
-  placeProbe(kTowelProbeOffset, kTowelProbeScale);
-  bool stepped = false;
+  Probe::place(probe_, touchPoint_, kTowelProbeOffset, kTowelProbeScale);
+  // The towel makes its sound but does not wiggle.
+  const int hit = HitScan::firstHit(probe_->boundingBox(), dirtItems_, kSharedItems, notClean());
+  if (hit) rub(hit, kRubStep, kRubSound, nullptr);
+  finishIfDue(4, hit != 0, allSprayedItemsWiped());
   for (int item : kSharedItems) {
-    if (probeMeets(item) && dirtItems_[item]->opacity() != 0) {
-      cleaningStep(item, kRubStep);
-      // The towel makes its sound but does not wiggle.
-      if (SoundThrottle::tryStart(background_)) cleaningSoundId_ = SoundPolicy::playEffect(kRubSound);
-      stepped = true;
-      break;
-    }
-  }
-  if (!stepped && allSprayedItemsWiped()) finishTool(4);
-  for (int item : kSharedItems) {
-    if (dirtItems_[item]->opacity() == 0) rings_[item]->setTag(kWipedTag);
+    if (isClean(item)) rings_[item]->setTag(kWipedTag);
   }
 }
 
 bool BathRoomViewCleanning::allSprayedItemsWiped() const {
   for (int item : kSharedItems) {
-    if (dirtItems_[item]->opacity() != 0) return false;
+    if (!isClean(item)) return false;
   }
   return true;
 }
@@ -320,24 +314,25 @@ void BathRoomViewCleanning::finishTool(int tool) {
   selectedTool_ = 0;
   if (finish.stopsCleaningSound) engine::AudioEngine::instance().stopEffect(cleaningSoundId_);
   if (finish.celebration == Celebration::ScheduledBeforeLeaving) scheduleCelebration();
-  if (finish.stopsActions) tools_[tool]->stopAllActions();
-  tools_[tool]->runAction(leaving(tool));
+  ToolHandOver::leave(tools_[tool],
+                      {.offScreen = toolPositions_[kOffScreenSpot],
+                       .waitSeconds = finish.waitBeforeLeaving,
+                       .moveSeconds = kLeaveSeconds,
+                       .stopActions = finish.stopsActions,
+                       .then = finish.handsOver ? std::function<void()>([this, tool] { bringIn(tool + 1); })
+                                                : std::function<void()>()});
   addStarBurst();
   if (finish.celebration == Celebration::ScheduledAfterBurst) scheduleCelebration();
   if (finish.celebration == Celebration::AtOnce) CompletePartical();
 }
 
-engine::IntervalPtr BathRoomViewCleanning::leaving(int tool) {
-  const Finish& finish = kFinishes[tool];
-  std::vector<engine::IntervalPtr> steps;
-  if (finish.waitBeforeLeaving > 0) steps.push_back(Actions::delay(finish.waitBeforeLeaving));
-  steps.push_back(Actions::moveTo(kLeaveSeconds, toolPositions_[kOffScreenSpot]));
-  if (finish.handsOver) steps.push_back(Actions::call([this, tool] { bringIn(tool + 1); }));
-  return Actions::sequence(std::move(steps));
-}
-
 void BathRoomViewCleanning::bringIn(int tool) {
-  tools_[tool]->runAction(RoomMotion::entry(kLaterEntryWait, kEntryMoveSeconds, toolPositions_[kTraySlot]));
+  // A hand-over never brings back a tool that is already done.
+  if (isToolDone(tool)) return;
+  handedOver_ = tool;
+  ToolHandOver::bringIn(
+      tools_[tool],
+      {.waitSeconds = kLaterEntryWait, .moveSeconds = kEntryMoveSeconds, .target = toolPositions_[kTraySlot]});
 }
 
 void BathRoomViewCleanning::addStarBurst() {
@@ -348,20 +343,20 @@ void BathRoomViewCleanning::addStarBurst() {
 }
 
 void BathRoomViewCleanning::scheduleCelebration() {
-  scheduleOnce([this] { CompletePartical(); }, kCelebrationDelaySeconds);
+  ToolHandOver::celebrate(
+      this, [this] { CompletePartical(); }, kCelebrationDelaySeconds);
 }
 
 void BathRoomViewCleanning::onTouchEnded(engine::Touch* touch, engine::Event*) {
   touchPoint_ = touchPoint(this, touch);
   if (selectedTool_ == 0) return;
   engine::Sprite* held = tools_[selectedTool_];
-  held->setPosition(toolPositions_[selectedTool_]);
-  held->runAction(RoomMotion::pulse());
   sprayEmitter_->setVisible(false);
-  for (int i = 1; i <= kItemCount; ++i) {
-    if (dirtItems_[i]->opacity() != 0) rings_[i]->setVisible(false);
-  }
-  selectedTool_ = 0;
+  std::vector<int> everyItem(kItemCount);
+  std::iota(everyItem.begin(), everyItem.end(), 1);
+  const DirtRings everyRing = ringsOf(std::move(everyItem));
+  ToolRelease::release(selectedTool_, held, toolPositions_[selectedTool_],
+                       {.restartPulse = true, .rings = DirtRings::Change::Hide}, &everyRing);
 }
 
 void BathRoomViewCleanning::_touchOff() { InputLock::off(); }
