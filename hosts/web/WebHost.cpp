@@ -162,6 +162,7 @@ void WebHost::answerExitDialog() {
 std::string WebHost::report() const {
   engine::Director& director = engine::Director::instance();
   nlohmann::ordered_json state = NodeJson::sceneState();
+  state["design"] = {director.winSize().width, director.winSize().height};
   state["t"] = director.time();
   state["frames"] = director.frameCount();
   state["input"] = director.eventDispatcher().isEnabled();
