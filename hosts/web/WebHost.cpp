@@ -93,6 +93,8 @@ void WebHost::start() {
   emscripten_set_visibilitychange_callback(this, true, onVisibility);
   emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, onResize);
   clock_.restart(nowMicroseconds());
+  // The splash shows at once, not an animation frame later.
+  draw();
   emscripten_set_main_loop_arg(onAnimationFrame, this, 0, false);
 }
 
