@@ -10,7 +10,8 @@ mergeInto(LibraryManager.library, {
     waitingMusic: null,
     buffers: {},
     playing: {},
-    // What was started, in order: the page's tests read it.
+    // What the game asked for and what was started, in order: the page's tests read them.
+    asked: [],
     started: [],
 
     buffer: function (path) {
@@ -106,6 +107,7 @@ mergeInto(LibraryManager.library, {
     var audio = PellinquaAudio;
     if (!audio.context) return;
     var path = UTF8ToString(pathPointer);
+    audio.asked.push({ id: id, file: path.split('/').pop() });
     var effect = { source: null, stopped: false };
     audio.playing[id] = effect;
     audio.buffer(path).then(function (buffer) {

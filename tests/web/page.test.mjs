@@ -297,8 +297,11 @@ describe('the game page', () => {
     await game.up(1);
     await game.waitForScene('SplashScreenForLevel', 3);
     await game.page.waitForFunction(() => Module.pellinquaAudio.context.state === 'running', null, { timeout: 5000 });
-    await game.page.waitForFunction(() => Module.pellinquaAudio.started.some((s) => s.kind === 'effect'), null,
-      { timeout: 5000 });
+    // Every effect the game asked for plays, the tap on play among them.
+    await game.page.waitForFunction(() => {
+      const { asked, started } = Module.pellinquaAudio;
+      return asked.length > 0 && asked.every((effect) => started.some((s) => s.id === effect.id));
+    }, null, { timeout: 5000 });
     const audio = await game.audio();
     assert.ok(audio.started.some((s) => s.kind === 'music' && s.loop), 'the music loops');
     for (const sound of audio.started) assert.ok(existsSync(path.join(ASSETS, sound.file)), sound.file);
