@@ -184,7 +184,7 @@ async function openRoom(number) {
 before(async () => {
   assert.ok(existsSync(path.join(PAGE_DIR, 'index.html')), `build the page first: ${PAGE_DIR}`);
   ({ server, url: origin } = await serve({ dir: PAGE_DIR, port: 0 }));
-  const args = ['--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required'];
+  const args = ['--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required', '--disable-dev-shm-usage'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   browser = await chromium.launch({ executablePath: CHROMIUM, headless: true, args });
   context = await browser.newContext({
