@@ -15,16 +15,10 @@
 #include "engine/View.h"
 #include "hosts/common/SceneQuads.h"
 #include "hosts/headless/NodeJson.h"
+#include "hosts/web/PageCalls.h"
 #include "hosts/web/WebAudio.h"
 #include "hosts/web/WebGlRenderer.h"
 #include "shell/ExitDialog.h"
-
-// Implemented in page.js.
-extern "C" {
-int pellinqua_page_confirm_exit();
-void pellinqua_page_leave();
-void pellinqua_page_first_frame();
-}
 
 namespace {
 
@@ -158,7 +152,7 @@ void WebHost::answerExitDialog() {
   left_ = true;
   engine::AudioEngine::instance().stopAllEffects();
   emscripten_cancel_main_loop();
-  pellinqua_page_leave();
+  pellinqua_page_show("left");
 }
 
 std::string WebHost::report() const {

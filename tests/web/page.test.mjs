@@ -52,9 +52,10 @@ async function screenshot(name) {
   return file;
 }
 
-function driverScreenshot(file, script) {
-  const result = spawnSync(DRIVER, ['--size', `${VIEWPORT.width * PIXEL_RATIO}x${VIEWPORT.height * PIXEL_RATIO}`,
-    '--seed', String(SEED)], { input: `launch\n${script}screenshot ${file}\nquit\n`, encoding: 'utf8' });
+function driverScreenshot(file, script, viewport = VIEWPORT) {
+  const size = `${viewport.width * PIXEL_RATIO}x${viewport.height * PIXEL_RATIO}`;
+  const result = spawnSync(DRIVER, ['--size', size, '--seed', String(SEED)],
+    { input: `launch\n${script}screenshot ${file}\nquit\n`, encoding: 'utf8' });
   assert.equal(result.status, 0, result.stderr);
   assert.ok(existsSync(file), result.stdout);
 }
@@ -181,6 +182,22 @@ async function openRoom(number) {
   return game.waitForScene(report.scene, 3);
 }
 
+// One frame of the title, in the page and in the driver, from the same seed.
+async function compareTitleWithSdl(name, viewport) {
+  await game.frames(TITLE_FRAMES);
+  assert.equal((await game.report()).scene, 'MainScreen');
+  await screenshot(name);
+  const reference = path.join(OUT, `${name}-sdl.png`);
+  driverScreenshot(reference, `frames ${TITLE_FRAMES}\n`, viewport);
+  await lab.load(`${name}-sdl`, readFileSync(reference));
+  const difference = await lab.difference(name, `${name}-sdl`);
+  console.log(`${name} frame against SDL: mean difference ${difference.mean.toFixed(2)}, ` +
+    `${(difference.farShare * 100).toFixed(2)}% of pixels far off`);
+  assert.ok(difference.sizes, 'both frames have one size');
+  assert.ok(difference.mean < 4, `mean difference ${difference.mean}`);
+  assert.ok(difference.farShare < 0.02, `${difference.farShare} of the pixels are far off`);
+}
+
 before(async () => {
   assert.ok(existsSync(path.join(PAGE_DIR, 'index.html')), `build the page first: ${PAGE_DIR}`);
   ({ server, url: origin } = await serve({ dir: PAGE_DIR, port: 0 }));
@@ -226,6 +243,13 @@ describe('the game page', () => {
     await page.waitForFunction(
       () => JSON.parse(Module.ccall('pellinqua_report', 'string', [], [])).scene === 'MainScreen', null,
       { timeout: 10000 });
+    // The real clock runs whole frames of 1/60 s at the speed of the wall clock.
+    const [gameFrom, wallFrom] = [(await report()).frames, Date.now()];
+    await page.waitForTimeout(1000);
+    const [gameTo, wallTo] = [(await report()).frames, Date.now()];
+    const played = (gameTo - gameFrom) / 60;
+    const passed = (wallTo - wallFrom) / 1000;
+    assert.ok(Math.abs(played - passed) < 0.2, `${played} s played in ${passed} s`);
     // Everything the page fetched, headers included, as the browser counted it.
     const bytes = await page.evaluate(() =>
       [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
@@ -243,18 +267,21 @@ describe('the game page', () => {
   it('draws a title-screen frame as the SDL backend draws it', async () => {
     game = await GamePage.open(context, `${origin}?seed=${SEED}&clock=manual`, VIEWPORT);
     watch(game.page);
-    await game.frames(TITLE_FRAMES);
-    assert.equal((await game.report()).scene, 'MainScreen');
-    await screenshot('title');
-    const reference = path.join(OUT, 'title-sdl.png');
-    driverScreenshot(reference, `frames ${TITLE_FRAMES}\n`);
-    await lab.load('title-sdl', readFileSync(reference));
-    const difference = await lab.difference('title', 'title-sdl');
-    console.log(`title frame against SDL: mean difference ${difference.mean.toFixed(2)}, ${(difference.farShare * 100).toFixed(2)}% of pixels far off`);
-    assert.ok(difference.sizes, 'both frames have one size');
-    assert.ok(difference.mean < 4, `mean difference ${difference.mean}`);
-    assert.ok(difference.farShare < 0.02, `${difference.farShare} of the pixels are far off`);
+    await compareTitleWithSdl('title', VIEWPORT);
     await checkSpritesDrawn('title', await game.report());
+  });
+
+  it('stands upright when the launch finds the screen taller than wide, whatever else the address holds', async () => {
+    const upright = { width: VIEWPORT.height, height: VIEWPORT.width };
+    const sideways = game;
+    const portrait = await browser.newContext({ viewport: upright, deviceScaleFactor: PIXEL_RATIO, hasTouch: true,
+      isMobile: true });
+    game = await GamePage.open(portrait, `${origin}?seed=${SEED}&clock=manual&utm_source=shared-link`, upright);
+    watch(game.page);
+    assert.deepEqual((await game.report()).design, [768, 1024]);
+    await compareTitleWithSdl('title-portrait', upright);
+    await portrait.close();
+    game = sideways;
   });
 
   it('goes to the background while the page is hidden and comes back when it is shown', async () => {
