@@ -29,6 +29,16 @@ EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* ho
   return false;
 }
 
+EM_BOOL onContextLost(int, const void*, void* host) {
+  static_cast<WebHost*>(host)->contextLost();
+  return true;  // asks the browser to give the context back
+}
+
+EM_BOOL onContextRestored(int, const void*, void* host) {
+  static_cast<WebHost*>(host)->contextRestored();
+  return true;
+}
+
 EM_BOOL onResize(int, const EmscriptenUiEvent*, void* host) {
   static_cast<WebHost*>(host)->fitCanvas();
   return false;
@@ -86,6 +96,8 @@ void WebHost::start() {
   input_.listen(kCanvas);
   emscripten_set_visibilitychange_callback(this, true, onVisibility);
   emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, onResize);
+  emscripten_set_webglcontextlost_callback(kCanvas, this, true, onContextLost);
+  emscripten_set_webglcontextrestored_callback(kCanvas, this, true, onContextRestored);
   clock_.restart(nowMicroseconds());
   // The splash shows at once, not an animation frame later.
   draw();
@@ -123,7 +135,16 @@ void WebHost::runFrames(int frames) {
   draw();
 }
 
+void WebHost::contextLost() { renderer_.reset(); }
+
+void WebHost::contextRestored() {
+  emscripten_webgl_make_context_current(context_);
+  renderer_ = std::make_unique<WebGlRenderer>();
+  draw();
+}
+
 void WebHost::draw() {
+  if (!renderer_) return;
   DrawList list = SceneQuads::build(bufferSize_);
   ads_.draw(list);
   renderer_->draw(list);

@@ -284,6 +284,23 @@ describe('the game page', () => {
     game = sideways;
   });
 
+  it('draws again when the browser takes its drawing context away and gives it back', async () => {
+    const changed = (type) => game.page.evaluate((event) => new Promise((resolve) => {
+      const canvas = document.getElementById('canvas');
+      canvas.addEventListener(event, () => setTimeout(resolve, 0), { once: true });
+      // A lost context offers no extension: the one that lost it gives it back.
+      window.loseContext ??= canvas.getContext('webgl').getExtension('WEBGL_lose_context');
+      if (event === 'webglcontextlost') window.loseContext.loseContext();
+      else window.loseContext.restoreContext();
+    }), type);
+    await changed('webglcontextlost');
+    await game.frames(10);
+    await changed('webglcontextrestored');
+    await game.frames(1);
+    await screenshot('title-restored');
+    await checkSpritesDrawn('title-restored', await game.report());
+  });
+
   it('goes to the background while the page is hidden and comes back when it is shown', async () => {
     await game.setHidden(true);
     let report = await game.report();
