@@ -6,6 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/web-build.sh
+# The same page with a pack that lacks nearly everything, for the missing-file cases.
+cmake --build build-web --target pellinqua-web-sparse
 if [ ! -x build/bin/pellinqua-driver ]; then
   cmake -S . -B build -G Ninja >/dev/null
   cmake --build build --target pellinqua-driver

@@ -8,8 +8,10 @@ export class GamePage {
     this.fingers = new Map();
   }
 
-  static async open(context, url, viewport) {
+  // `prepare` sees the page before it loads (to listen to its console, say).
+  static async open(context, url, viewport, prepare = () => {}) {
     const page = await context.newPage();
+    prepare(page);
     const game = new GamePage(page, viewport);
     game.session = await context.newCDPSession(page);
     await page.goto(url);
