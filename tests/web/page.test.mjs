@@ -245,6 +245,23 @@ describe('the game page', () => {
     await page.waitForFunction(() => window.Module && Module.firstFrameAt !== undefined, null, { timeout: 20000 });
     const firstFrameMs = await page.evaluate(() => Module.firstFrameAt);
     const report = () => page.evaluate(() => JSON.parse(Module.ccall('pellinqua_report', 'string', [], [])));
+    // Nothing under small fingers scrolls, zooms, selects or opens a menu.
+    const guarded = await page.evaluate(() => {
+      const canvas = document.getElementById('canvas');
+      const menu = new MouseEvent('contextmenu', { bubbles: true, cancelable: true });
+      canvas.dispatchEvent(menu);
+      const viewport = document.querySelector('meta[name=viewport]').content;
+      return {
+        touchAction: getComputedStyle(canvas).touchAction,
+        userSelect: getComputedStyle(document.body).userSelect,
+        menuBlocked: menu.defaultPrevented,
+        fixedScale: viewport.includes('user-scalable=no'),
+        scrolls: document.documentElement.scrollHeight > innerHeight || document.documentElement.scrollWidth > innerWidth,
+        buffer: [canvas.width, canvas.height],
+      };
+    });
+    assert.deepEqual(guarded, { touchAction: 'none', userSelect: 'none', menuBlocked: true, fixedScale: true,
+      scrolls: false, buffer: [VIEWPORT.width * PIXEL_RATIO, VIEWPORT.height * PIXEL_RATIO] });
     assert.equal((await report()).scene, 'SplashScreen');
     await page.waitForFunction(
       () => JSON.parse(Module.ccall('pellinqua_report', 'string', [], [])).scene === 'MainScreen', null,
@@ -331,7 +348,9 @@ describe('the game page', () => {
       for (const file of ['tbn_Play.png', 'MAIN SCRREN.mp3']) {
         assert.equal(warnings.filter((w) => w.includes(`"${file}"`)).length, 1, `one warning names ${file}`);
       }
-      await game.tap(centre(play), report.design);
+      // The mouse is one finger.
+      const at = game.toPage(centre(play), report.design);
+      await game.page.mouse.click(at.x, at.y);
       await game.waitForScene('SplashScreenForLevel', 3);
     } finally {
       await game.page.close();
