@@ -4,7 +4,6 @@
 #include <emscripten/html5.h>
 
 #include <cmath>
-#include <cstdio>
 #include <random>
 
 #include "engine/Assets.h"
