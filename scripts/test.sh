@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the project twice, normally and with AddressSanitizer + UndefinedBehavior-
-# Sanitizer, and runs every test on both builds.
+# Sanitizer, and runs every test on both builds; then builds the browser page and
+# plays it in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -27,3 +28,5 @@ run() {
 run build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run build-asan -DCMAKE_BUILD_TYPE=Debug -DPELLINQUA_SANITIZE=ON
 echo "== all tests passed on both builds"
+echo "== browser page"
+bash scripts/web-test.sh
