@@ -6,6 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/web-build.sh
+# Debian's Emscripten finds its JavaScript tools (acorn) there; every link needs it.
+export NODE_PATH=/usr/share/nodejs
 # The same page with a pack that lacks nearly everything, for the missing-file cases.
 cmake --build build-web --target pellinqua-web-sparse
 if [ ! -x build/bin/pellinqua-driver ]; then
