@@ -1,5 +1,8 @@
 #include "rooms/BathRoomViewCleanning.h"
 
+#include <array>
+#include <functional>
+#include <numeric>
 #include <vector>
 
 #include "engine/Actions.h"
@@ -7,13 +10,21 @@
 #include "engine/FileNames.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
+#include "rooms/BathroomLayout.h"
+#include "rooms/CleaningStep.h"
+#include "rooms/DirtRings.h"
+#include "rooms/HitScan.h"
 #include "rooms/InputLock.h"
+#include "rooms/Probe.h"
 #include "rooms/RoomMotion.h"
 #include "rooms/RoomSetup.h"
-#include "rooms/RoomSprites.h"
-#include "rooms/SoundThrottle.h"
 #include "rooms/ToolCelebration.h"
+#include "rooms/ToolCompletion.h"
+#include "rooms/ToolHandOver.h"
+#include "rooms/ToolPick.h"
+#include "rooms/ToolRelease.h"
 #include "shell/DesignGrid.h"
+#include "shell/DesignSprite.h"
 #include "shell/GameState.h"
 #include "shell/ScreenSupport.h"
 #include "shell/SoundPolicy.h"
@@ -22,51 +33,19 @@ namespace {
 
 using engine::Actions;
 using engine::Vec2;
+using namespace BathroomLayout;
 
 constexpr const char* kRubSound = "towel.mp3";
 constexpr const char* kSpraySound = "Sprey.mp3";
 
 constexpr int kItemZ = 1;
 constexpr int kToolZ = 10;
-constexpr int kProbeZ = 0;
 constexpr int kStarBurstZ = 10;
 
-// Entries of the tool position table.
-constexpr int kTraySlot = 1;
-constexpr int kOffScreenSpot = 5;
-
-constexpr int kBrushedItem = 4;
-constexpr int kMoppedItem = 3;
-constexpr int kMoppedByBodyItem = 5;
 constexpr int kMopBodyStep = 5;
 constexpr int kRubStep = 1;
 
-// Design points, index 1 upwards.
-constexpr Vec2 kDirtItemPoints[] = {{},         {338, 422}, {961, 493}, {633, 189},
-                                    {497, 122}, {375, 184}, {138, 235}, {146, 173}};
-constexpr Vec2 kToolPoints[] = {{}, {288, 405}, {288, 405}, {507, 198}, {284, 157}, {-500, 384}};
-constexpr Vec2 kSpraySpotPoints[] = {{}, {263, 286}, {879, 342}, {68, 101}, {74, 27}};
-constexpr Vec2 kToolAnchors[] = {{}, {0.3f, 0.9f}, {0.7f, 0.9f}, {0.5f, 0.2f}, {0.5f, 0.5f}};
-
-// The working area's place beside the finger, in raw layer units.
-constexpr Vec2 kBrushProbeOffset{47, -301};
-constexpr Vec2 kMopProbeOffset{0, -290};
-constexpr Vec2 kSprayProbeOffset{38, 130};
-constexpr Vec2 kTowelProbeOffset{0, 40};
-constexpr float kSprayProbeScale = 0.5f;
-constexpr float kTowelProbeScale = 0.8f;
-
-// The spray emitter sits at the bottle's nozzle, in the bottle's own units.
-constexpr Vec2 kNozzle{77, 172};
-
-// The stains the spray and then the towel work on, in their test order; the
-// spray flies to spot k for the k-th of them and waits there.
-constexpr int kSharedItems[] = {1, 2, 6, 7};
-constexpr double kSprayPauses[] = {0.2, 3.0, 3.0, 3.0};
 constexpr double kSprayFlightSeconds = 0.5;
-
-constexpr float kWiggleDegrees = 5.0f;
-constexpr double kWiggleHalfSeconds = 0.2;
 
 constexpr double kFirstEntryWait = 1.0;
 constexpr double kLaterEntryWait = 0.5;
@@ -85,11 +64,27 @@ struct Finish {
 };
 constexpr Finish kFinishes[] = {
     {},
-    {true, Celebration::ScheduledBeforeLeaving, true, 0.0, true},
-    {false, Celebration::ScheduledAfterBurst, true, 0.0, true},
-    {false, Celebration::AtOnce, true, 0.0, true},
+    {.stopsCleaningSound = true,
+     .celebration = Celebration::ScheduledBeforeLeaving,
+     .stopsActions = true,
+     .waitBeforeLeaving = 0.0,
+     .handsOver = true},
+    {.stopsCleaningSound = false,
+     .celebration = Celebration::ScheduledAfterBurst,
+     .stopsActions = true,
+     .waitBeforeLeaving = 0.0,
+     .handsOver = true},
+    {.stopsCleaningSound = false,
+     .celebration = Celebration::AtOnce,
+     .stopsActions = true,
+     .waitBeforeLeaving = 0.0,
+     .handsOver = true},
     // The towel lingers a moment and leaves the room clean; no celebration sound.
-    {false, Celebration::None, false, 1.0, false},
+    {.stopsCleaningSound = false,
+     .celebration = Celebration::None,
+     .stopsActions = false,
+     .waitBeforeLeaving = 1.0,
+     .handsOver = false},
 };
 
 Vec2 design(Vec2 point) { return designPoint(point.x, point.y); }
@@ -102,12 +97,15 @@ BathRoomViewCleanning* BathRoomViewCleanning::create() { return engine::createNo
 
 bool BathRoomViewCleanning::init() {
   if (!Layer::init()) return false;
-  background_ = RoomSetup::addCommonParts(this, sett_BathView, "BC_Bg.png");
+  background_ = RoomSetup::addCommonParts(this, sett_BathView, kBackground);
   fillDirtItemPositions();
   addDirtItemsWithRings();
   fillToolPositions();
   addTools();
-  tools_[1]->runAction(RoomMotion::entry(kFirstEntryWait, kEntryMoveSeconds, toolPositions_[kTraySlot]));
+  handedOver_ = 1;
+  ToolHandOver::bringIn(
+      tools_[1],
+      {.waitSeconds = kFirstEntryWait, .moveSeconds = kEntryMoveSeconds, .target = toolPositions_[kTraySlot]});
   fillSpraySpots();
   addProbe();
   return true;
@@ -121,8 +119,8 @@ void BathRoomViewCleanning::addDirtItemsWithRings() {
   // Items and rings share one z-order: each ring draws over its own item and
   // under the items made after it.
   for (int i = 1; i <= kItemCount; ++i) {
-    dirtItems_[i] = RoomSprites::add(this, engine::numberedFile("BC_Dust_%d.png", i), kItemZ, dirtItemPositions_[i]);
-    rings_[i] = RoomSprites::add(this, "Round_Indication.png", kItemZ, dirtItemPositions_[i]);
+    dirtItems_[i] = DesignSprite::add(this, engine::numberedFile(kDirtItemFormat, i), kItemZ, dirtItemPositions_[i]);
+    rings_[i] = DesignSprite::add(this, "Round_Indication.png", kItemZ, dirtItemPositions_[i]);
     rings_[i]->setVisible(false);
     rings_[i]->runAction(RoomMotion::pulse());
   }
@@ -134,8 +132,7 @@ void BathRoomViewCleanning::fillToolPositions() {
 
 void BathRoomViewCleanning::addTools() {
   for (int j = 1; j <= kToolCount; ++j) {
-    tools_[j] =
-        RoomSprites::add(this, engine::numberedFile("BC_MainTool_%d.png", j), kToolZ, toolPositions_[kOffScreenSpot]);
+    tools_[j] = DesignSprite::add(this, engine::numberedFile(kToolFormat, j), kToolZ, toolPositions_[kOffScreenSpot]);
     tools_[j]->runAction(RoomMotion::pulse());
     tools_[j]->setAnchorPoint(kToolAnchors[j]);
     if (j == 3) makeSprayBottle();
@@ -155,23 +152,17 @@ void BathRoomViewCleanning::fillSpraySpots() {
   for (int k = 1; k <= 4; ++k) spraySpots_[k] = design(kSpraySpotPoints[k]);
 }
 
-void BathRoomViewCleanning::addProbe() {
-  probe_ = engine::Sprite::create("CommonDummy.png");
-  RoomSprites::scaleToDesign(probe_);
-  addChild(probe_, kProbeZ);
-  probe_->setPosition(windowCentre());
-  probe_->setVisible(false);
-}
+void BathRoomViewCleanning::addProbe() { probe_ = Probe::add(this, windowCentre()); }
 
 void BathRoomViewCleanning::onKeyReleased(int, engine::Event*) {}
 
 bool BathRoomViewCleanning::onTouchBegan(engine::Touch* touch, engine::Event*) {
   touchPoint_ = touchPoint(this, touch);
-  for (int j = 1; j <= kToolCount; ++j) {
-    // A finished tool is on its way out: catching it would stop the flight whose
-    // end brings in the next tool, and the room could never be finished.
-    if (isToolDone(j)) continue;
-    if (!tools_[j]->boundingBox().containsPoint(touchPoint_) || tools_[j]->opacity() < kPickOpacity) continue;
+  // Only the tool handed over last and still at work can be taken: a finished one
+  // is on its way out, and catching it would stop the flight that brings in the
+  // next; one still waiting off-screen has not had its turn.
+  const ToolPick::Rule rule{.skip = [this](int j) { return isToolDone(j) || j > handedOver_; }};
+  for (int j : ToolPick::hits(tools_, kToolCount, touchPoint_, rule)) {
     selectedTool_ = j;
     // Its pulse, or its entry if it is still coming in, stops where it is.
     tools_[j]->stopAllActions();
@@ -184,12 +175,10 @@ bool BathRoomViewCleanning::onTouchBegan(engine::Touch* touch, engine::Event*) {
 void BathRoomViewCleanning::showRingsForPickedTool(int tool) {
   switch (tool) {
     case 1:
-      if (dirtItems_[kBrushedItem]->opacity() != 0) rings_[kBrushedItem]->setVisible(true);
+      ringsOf({kBrushedItem}).change(DirtRings::Change::Show);
       break;
     case 2:
-      for (int item : {kMoppedItem, kMoppedByBodyItem}) {
-        if (dirtItems_[item]->opacity() != 0) rings_[item]->setVisible(true);
-      }
+      ringsOf({kMoppedItem, kMoppedByBodyItem}).change(DirtRings::Change::Show);
       break;
     case 3:
     case 4:
@@ -199,6 +188,10 @@ void BathRoomViewCleanning::showRingsForPickedTool(int tool) {
       }
       break;
   }
+}
+
+DirtRings BathRoomViewCleanning::ringsOf(std::vector<int> items) const {
+  return DirtRings(dirtItems_, rings_, std::move(items));
 }
 
 void BathRoomViewCleanning::onTouchMoved(engine::Touch* touch, engine::Event*) {
@@ -222,63 +215,59 @@ void BathRoomViewCleanning::onTouchMoved(engine::Touch* touch, engine::Event*) {
   }
 }
 
-void BathRoomViewCleanning::placeProbe(Vec2 rawOffset, float scaleFraction) {
-  probe_->setPosition(touchPoint_ + rawOffset);
-  RoomSprites::scaleToDesign(probe_, scaleFraction);
+bool BathRoomViewCleanning::isClean(int item) const { return dirtItems_[item]->opacity() == 0; }
+
+void BathRoomViewCleanning::rub(int item, int step, const char* sound, engine::Sprite* shaken) {
+  CleaningStep::apply(dirtItems_[item], rings_[item], -step);
+  if (auto id = CleaningStep::feedback(background_, {.sound = sound, .shaken = shaken})) cleaningSoundId_ = *id;
 }
 
-bool BathRoomViewCleanning::probeMeets(int item) const {
-  return probe_->boundingBox().intersectsRect(dirtItems_[item]->boundingBox());
-}
-
-void BathRoomViewCleanning::cleaningStep(int item, int step) {
-  rings_[item]->setVisible(false);
-  dirtItems_[item]->setOpacity(dirtItems_[item]->opacity() - step);
-}
-
-void BathRoomViewCleanning::rubFeedback(int tool, bool withSound) {
-  if (!SoundThrottle::tryStart(background_)) return;
-  if (withSound) cleaningSoundId_ = SoundPolicy::playEffect(kRubSound);
-  tools_[tool]->runAction(Actions::sequence(Actions::rotateTo(kWiggleHalfSeconds, kWiggleDegrees),
-                                            Actions::rotateTo(kWiggleHalfSeconds, -kWiggleDegrees)));
+void BathRoomViewCleanning::finishIfDue(int tool, bool stepped, bool itemsDone) {
+  if (ToolCompletion::isDue(ToolCompletion::On::NextMove, stepped, itemsDone, isToolDone(tool))) finishTool(tool);
 }
 
 // Tools 1 and 2 leave the probe's scale as it is: they come before the tools that change it.
 void BathRoomViewCleanning::rubWithTool1() {
-  probe_->setPosition(touchPoint_ + kBrushProbeOffset);
-  if (probeMeets(kBrushedItem) && dirtItems_[kBrushedItem]->opacity() != 0) {
-    cleaningStep(kBrushedItem, kRubStep);
-    rubFeedback(1, true);
-  } else if (dirtItems_[kBrushedItem]->opacity() == 0) {
-    finishTool(1);
-  }
+  Probe::place(probe_, touchPoint_, kBrushProbeOffset);
+  const int hit = HitScan::firstHit(probe_->boundingBox(), dirtItems_, std::array{kBrushedItem}, notClean());
+  if (hit) rub(hit, kRubStep, kRubSound, tools_[1]);
+  finishIfDue(1, hit != 0, isClean(kBrushedItem));
 }
 
 void BathRoomViewCleanning::rubWithTool2() {
-  probe_->setPosition(touchPoint_ + kMopProbeOffset);
-  engine::Sprite* bodyItem = dirtItems_[kMoppedByBodyItem];
-  if (probeMeets(kMoppedItem) && dirtItems_[kMoppedItem]->opacity() != 0) {
-    cleaningStep(kMoppedItem, kRubStep);
-    rubFeedback(2, true);
-  } else if (tools_[2]->boundingBox().intersectsRect(bodyItem->boundingBox()) && bodyItem->opacity() != 0) {
-    // The whole mop works on item 5, faster and silently.
-    cleaningStep(kMoppedByBodyItem, kMopBodyStep);
-    rubFeedback(2, false);
-  } else if (dirtItems_[kMoppedItem]->opacity() == 0 && bodyItem->opacity() == 0) {
-    finishTool(2);
+  Probe::place(probe_, touchPoint_, kMopProbeOffset);
+  if (HitScan::firstHit(probe_->boundingBox(), dirtItems_, std::array{kMoppedItem}, notClean())) {
+    rub(kMoppedItem, kRubStep, kRubSound, tools_[2]);
+    return;
   }
+  // The whole mop works on item 5, faster and silently.
+  if (HitScan::firstHit(tools_[2]->boundingBox(), dirtItems_, std::array{kMoppedByBodyItem}, notClean())) {
+    rub(kMoppedByBodyItem, kMopBodyStep, nullptr, tools_[2]);
+    return;
+  }
+  finishIfDue(2, false, isClean(kMoppedItem) && isClean(kMoppedByBodyItem));
+}
+
+HitScan::Workable BathRoomViewCleanning::notClean() const {
+  return [this](int item) { return !isClean(item); };
 }
 
 void BathRoomViewCleanning::sprayWithTool3() {
-  placeProbe(kSprayProbeOffset, kSprayProbeScale);
-  for (int k = 1; k <= 4; ++k) {
-    const int item = kSharedItems[k - 1];
-    if (probeMeets(item) && rings_[item]->tag() != kSprayedTag) {
-      spray(item, k, kSprayPauses[k - 1]);
-      return;
-    }
+  Probe::place(probe_, touchPoint_, kSprayProbeOffset, kSprayProbeScale);
+  const int item = HitScan::firstHit(probe_->boundingBox(), dirtItems_, kSharedItems,
+                                     [this](int i) { return rings_[i]->tag() != kSprayedTag; });
+  if (item) {
+    const int k = sharedIndex(item);
+    spray(item, k, kSprayPauses[k - 1]);
   }
-  if (allSprayed()) finishTool(3);
+  finishIfDue(3, item != 0, allSprayed());
+}
+
+int BathRoomViewCleanning::sharedIndex(int item) {
+  for (int k = 1; k <= 4; ++k) {
+    if (kSharedItems[k - 1] == item) return k;
+  }
+  return 0;
 }
 
 void BathRoomViewCleanning::spray(int item, int spot, double pauseSeconds) {
@@ -302,26 +291,19 @@ bool BathRoomViewCleanning::allSprayed() const {
 }
 
 void BathRoomViewCleanning::wipeWithTool4() {
-  placeProbe(kTowelProbeOffset, kTowelProbeScale);
-  bool stepped = false;
+  Probe::place(probe_, touchPoint_, kTowelProbeOffset, kTowelProbeScale);
+  // The towel makes its sound but does not wiggle.
+  const int hit = HitScan::firstHit(probe_->boundingBox(), dirtItems_, kSharedItems, notClean());
+  if (hit) rub(hit, kRubStep, kRubSound, nullptr);
+  finishIfDue(4, hit != 0, allSprayedItemsWiped());
   for (int item : kSharedItems) {
-    if (probeMeets(item) && dirtItems_[item]->opacity() != 0) {
-      cleaningStep(item, kRubStep);
-      // The towel makes its sound but does not wiggle.
-      if (SoundThrottle::tryStart(background_)) cleaningSoundId_ = SoundPolicy::playEffect(kRubSound);
-      stepped = true;
-      break;
-    }
-  }
-  if (!stepped && allSprayedItemsWiped()) finishTool(4);
-  for (int item : kSharedItems) {
-    if (dirtItems_[item]->opacity() == 0) rings_[item]->setTag(kWipedTag);
+    if (isClean(item)) rings_[item]->setTag(kWipedTag);
   }
 }
 
 bool BathRoomViewCleanning::allSprayedItemsWiped() const {
   for (int item : kSharedItems) {
-    if (dirtItems_[item]->opacity() != 0) return false;
+    if (!isClean(item)) return false;
   }
   return true;
 }
@@ -332,48 +314,49 @@ void BathRoomViewCleanning::finishTool(int tool) {
   selectedTool_ = 0;
   if (finish.stopsCleaningSound) engine::AudioEngine::instance().stopEffect(cleaningSoundId_);
   if (finish.celebration == Celebration::ScheduledBeforeLeaving) scheduleCelebration();
-  if (finish.stopsActions) tools_[tool]->stopAllActions();
-  tools_[tool]->runAction(leaving(tool));
+  ToolHandOver::leave(tools_[tool],
+                      {.offScreen = toolPositions_[kOffScreenSpot],
+                       .waitSeconds = finish.waitBeforeLeaving,
+                       .moveSeconds = kLeaveSeconds,
+                       .stopActions = finish.stopsActions,
+                       .then = finish.handsOver ? std::function<void()>([this, tool] { bringIn(tool + 1); })
+                                                : std::function<void()>()});
   addStarBurst();
   if (finish.celebration == Celebration::ScheduledAfterBurst) scheduleCelebration();
   if (finish.celebration == Celebration::AtOnce) CompletePartical();
 }
 
-engine::IntervalPtr BathRoomViewCleanning::leaving(int tool) {
-  const Finish& finish = kFinishes[tool];
-  std::vector<engine::IntervalPtr> steps;
-  if (finish.waitBeforeLeaving > 0) steps.push_back(Actions::delay(finish.waitBeforeLeaving));
-  steps.push_back(Actions::moveTo(kLeaveSeconds, toolPositions_[kOffScreenSpot]));
-  if (finish.handsOver) steps.push_back(Actions::call([this, tool] { bringIn(tool + 1); }));
-  return Actions::sequence(std::move(steps));
-}
-
 void BathRoomViewCleanning::bringIn(int tool) {
-  tools_[tool]->runAction(RoomMotion::entry(kLaterEntryWait, kEntryMoveSeconds, toolPositions_[kTraySlot]));
+  // A hand-over never brings back a tool that is already done.
+  if (isToolDone(tool)) return;
+  handedOver_ = tool;
+  ToolHandOver::bringIn(
+      tools_[tool],
+      {.waitSeconds = kLaterEntryWait, .moveSeconds = kEntryMoveSeconds, .target = toolPositions_[kTraySlot]});
 }
 
 void BathRoomViewCleanning::addStarBurst() {
   engine::ParticleSystem* burst = engine::ParticleSystem::create("color_star_particle.plist");
-  RoomSprites::scaleToDesign(burst, kStarBurstScale);
+  DesignSprite::scale(burst, DesignSprite::Fit::PerAxis, kStarBurstScale);
   addChild(burst, kStarBurstZ);
   burst->setPosition(designPoint(512, 384));
 }
 
 void BathRoomViewCleanning::scheduleCelebration() {
-  scheduleOnce([this] { CompletePartical(); }, kCelebrationDelaySeconds);
+  ToolHandOver::celebrate(
+      this, [this] { CompletePartical(); }, kCelebrationDelaySeconds);
 }
 
 void BathRoomViewCleanning::onTouchEnded(engine::Touch* touch, engine::Event*) {
   touchPoint_ = touchPoint(this, touch);
   if (selectedTool_ == 0) return;
   engine::Sprite* held = tools_[selectedTool_];
-  held->setPosition(toolPositions_[selectedTool_]);
-  held->runAction(RoomMotion::pulse());
   sprayEmitter_->setVisible(false);
-  for (int i = 1; i <= kItemCount; ++i) {
-    if (dirtItems_[i]->opacity() != 0) rings_[i]->setVisible(false);
-  }
-  selectedTool_ = 0;
+  std::vector<int> everyItem(kItemCount);
+  std::iota(everyItem.begin(), everyItem.end(), 1);
+  const DirtRings everyRing = ringsOf(std::move(everyItem));
+  ToolRelease::release(selectedTool_, held, toolPositions_[selectedTool_],
+                       {.restartPulse = true, .rings = DirtRings::Change::Hide}, &everyRing);
 }
 
 void BathRoomViewCleanning::_touchOff() { InputLock::off(); }

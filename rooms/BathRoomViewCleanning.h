@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/Event.h"
 #include "engine/IntervalAction.h"
@@ -8,6 +9,9 @@
 #include "engine/Scene.h"
 #include "engine/Touch.h"
 #include "engine/Vec2.h"
+#include "rooms/BathroomLayout.h"
+#include "rooms/DirtRings.h"
+#include "rooms/HitScan.h"
 
 namespace engine {
 class ParticleSystem;
@@ -20,8 +24,8 @@ class Sprite;
 // (tool 4) wipes those four away. Arrays are used from index 1.
 class BathRoomViewCleanning : public engine::Layer {
  public:
-  static constexpr int kToolCount = 4;
-  static constexpr int kItemCount = 7;
+  static constexpr int kToolCount = BathroomLayout::kToolCount;
+  static constexpr int kItemCount = BathroomLayout::kItemCount;
   // A tool fades below this while it cannot be taken.
   static constexpr int kPickOpacity = 253;
   // Ring tags of the stains the spray and the towel share.
@@ -68,14 +72,17 @@ class BathRoomViewCleanning : public engine::Layer {
   void addProbe();
 
   void showRingsForPickedTool(int tool);
-  void placeProbe(engine::Vec2 rawOffset, float scaleFraction);
-  bool probeMeets(int item) const;
+  DirtRings ringsOf(std::vector<int> items) const;
+  bool isClean(int item) const;
+  HitScan::Workable notClean() const;
   bool allSprayed() const;
   bool allSprayedItemsWiped() const;
-  // Hides the item's ring and fades the item by `step`.
-  void cleaningStep(int item, int step);
-  // The towel sound and the tool's wiggle, at most once per throttle period.
-  void rubFeedback(int tool, bool withSound);
+  // One cleaning step on `item`; the sound and the wiggle at most once per throttle period.
+  void rub(int item, int step, const char* sound, engine::Sprite* shaken);
+  // Completion waits for a move that steps nothing.
+  void finishIfDue(int tool, bool stepped, bool itemsDone);
+  // Which of the shared items (1 to 4) `item` is: its spray spot and pause.
+  static int sharedIndex(int item);
 
   void rubWithTool1();
   void rubWithTool2();
@@ -84,12 +91,13 @@ class BathRoomViewCleanning : public engine::Layer {
   void spray(int item, int spot, double pauseSeconds);
 
   void finishTool(int tool);
-  engine::IntervalPtr leaving(int tool);
   void bringIn(int tool);
   void addStarBurst();
   void scheduleCelebration();
 
   int selectedTool_ = 0;
+  // The tool whose turn it is: the last one sent in, from tool 1 at set-up.
+  int handedOver_ = 0;
   std::array<bool, kToolCount> toolDone_{};
   unsigned cleaningSoundId_ = 0;
   engine::Sprite* background_ = nullptr;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the project twice, normally and with AddressSanitizer + UndefinedBehavior-
-# Sanitizer, and runs every test on both builds.
+# Sanitizer, and runs every test on both builds; then builds the browser page and
+# plays it in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -29,3 +30,5 @@ run build-asan -DCMAKE_BUILD_TYPE=Debug -DPELLINQUA_SANITIZE=ON
 # libFuzzer on the readers of outside input, a few seconds each; scripts/fuzz.sh runs longer.
 bash scripts/fuzz.sh --fresh "${PELLINQUA_FUZZ_SECONDS:-5}"
 echo "== all tests passed on both builds"
+echo "== browser page"
+bash scripts/web-test.sh

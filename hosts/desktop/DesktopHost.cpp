@@ -11,6 +11,7 @@
 #include "hosts/common/FrameClock.h"
 #include "hosts/desktop/SdlAudio.h"
 #include "hosts/render/SceneRenderer.h"
+#include "screens/ScreenTable.h"
 
 DesktopHost::DesktopHost(const DesktopOptions& options)
     : options_(options),
@@ -19,6 +20,7 @@ DesktopHost::DesktopHost(const DesktopOptions& options)
       exitPrompt_(options.exitAnswer),
       lifecycle_(application_),
       input_(engine::Director::instance().eventDispatcher()) {
+  ScreenTable::install();
   openError_ = openWindow();
 }
 

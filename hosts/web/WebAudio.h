@@ -3,8 +3,9 @@
 #include "engine/AudioBackend.h"
 
 // Sound through the page's Web Audio context (web_audio.js). Every sound of the
-// asset folder is decoded at launch, since the game expects an effect to start at
-// once; the context is unlocked by the first touch that ends, as browsers require.
+// asset folder is decoded at launch, as soon as the first frame is drawn, since
+// the game expects an effect to start at once; the context is unlocked by the
+// first touch that ends, as browsers require.
 class WebAudio : public engine::AudioBackend {
  public:
   explicit WebAudio(const std::filesystem::path& assetFolder);

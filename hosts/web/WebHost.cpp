@@ -4,7 +4,6 @@
 #include <emscripten/html5.h>
 
 #include <cmath>
-#include <cstdio>
 #include <random>
 
 #include "engine/Assets.h"
@@ -15,16 +14,11 @@
 #include "engine/View.h"
 #include "hosts/common/SceneQuads.h"
 #include "hosts/headless/NodeJson.h"
+#include "hosts/web/PageCalls.h"
 #include "hosts/web/WebAudio.h"
 #include "hosts/web/WebGlRenderer.h"
+#include "screens/ScreenTable.h"
 #include "shell/ExitDialog.h"
-
-// Implemented in page.js.
-extern "C" {
-int pellinqua_page_confirm_exit();
-void pellinqua_page_leave();
-void pellinqua_page_first_frame();
-}
 
 namespace {
 
@@ -33,6 +27,16 @@ void onAnimationFrame(void* host) { static_cast<WebHost*>(host)->animationFrame(
 EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* host) {
   static_cast<WebHost*>(host)->setHidden(event->hidden);
   return false;
+}
+
+EM_BOOL onContextLost(int, const void*, void* host) {
+  static_cast<WebHost*>(host)->contextLost();
+  return true;  // asks the browser to give the context back
+}
+
+EM_BOOL onContextRestored(int, const void*, void* host) {
+  static_cast<WebHost*>(host)->contextRestored();
+  return true;
 }
 
 EM_BOOL onResize(int, const EmscriptenUiEvent*, void* host) {
@@ -46,7 +50,9 @@ WebHost::WebHost(const WebOptions& options)
     : options_(options),
       ads_(options.adPlaceholders, [](const std::string&) {}),
       input_(engine::Director::instance().eventDispatcher()),
-      clock_(1'000'000, nowMicroseconds()) {}
+      clock_(1'000'000, nowMicroseconds()) {
+  ScreenTable::install();
+}
 
 WebHost::~WebHost() {
   engine::JavaBridge::unregisterStaticMethod(ExitDialog::kClassPath, ExitDialog::kMethod, ExitDialog::kSignature);
@@ -92,7 +98,11 @@ void WebHost::start() {
   input_.listen(kCanvas);
   emscripten_set_visibilitychange_callback(this, true, onVisibility);
   emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, onResize);
+  emscripten_set_webglcontextlost_callback(kCanvas, this, true, onContextLost);
+  emscripten_set_webglcontextrestored_callback(kCanvas, this, true, onContextRestored);
   clock_.restart(nowMicroseconds());
+  // The splash shows at once, not an animation frame later.
+  draw();
   emscripten_set_main_loop_arg(onAnimationFrame, this, 0, false);
 }
 
@@ -127,7 +137,16 @@ void WebHost::runFrames(int frames) {
   draw();
 }
 
+void WebHost::contextLost() { renderer_.reset(); }
+
+void WebHost::contextRestored() {
+  emscripten_webgl_make_context_current(context_);
+  renderer_ = std::make_unique<WebGlRenderer>();
+  draw();
+}
+
 void WebHost::draw() {
+  if (!renderer_) return;
   DrawList list = SceneQuads::build(bufferSize_);
   ads_.draw(list);
   renderer_->draw(list);
@@ -156,12 +175,13 @@ void WebHost::answerExitDialog() {
   left_ = true;
   engine::AudioEngine::instance().stopAllEffects();
   emscripten_cancel_main_loop();
-  pellinqua_page_leave();
+  pellinqua_page_show("left");
 }
 
 std::string WebHost::report() const {
   engine::Director& director = engine::Director::instance();
   nlohmann::ordered_json state = NodeJson::sceneState();
+  state["design"] = {director.winSize().width, director.winSize().height};
   state["t"] = director.time();
   state["frames"] = director.frameCount();
   state["input"] = director.eventDispatcher().isEnabled();

@@ -32,6 +32,10 @@ class WebHost {
   // One animation frame of the browser.
   void animationFrame();
   void setHidden(bool hidden);
+  // Phones take the drawing context away from pages they put aside; when it
+  // comes back, every picture is uploaded again.
+  void contextLost();
+  void contextRestored();
   void fitCanvas();
   // Runs whole frames at once and draws the last: tests skip waits with it.
   void runFrames(int frames);

@@ -2,23 +2,28 @@
 
 #include "hosts/common/NumberText.h"
 
-std::variant<WebOptions, std::string> WebOptions::parse(const std::vector<std::string>& arguments) {
+WebOptions WebOptions::parse(const std::vector<std::string>& arguments, std::vector<std::string>& warnings) {
   WebOptions options;
-  for (std::size_t i = 0; i < arguments.size(); i += 2) {
-    const std::string& option = arguments[i];
-    if (i + 1 >= arguments.size()) return option + " wants a value";
-    const std::string& value = arguments[i + 1];
-    if (option == "--ads" && (value == "none" || value == "placeholder")) {
-      options.adPlaceholders = value == "placeholder";
-    } else if (option == "--clock" && (value == "real" || value == "manual")) {
-      options.manualClock = value == "manual";
-    } else if (option == "--seed") {
-      const std::optional<long long> seed = NumberText::whole(value);
-      if (!seed || *seed < 0 || *seed > 0xffffffffll) return "--seed wants a whole number";
-      options.seed = static_cast<std::uint32_t>(*seed);
-    } else {
-      return "unknown option " + option + " " + value;
+  for (std::size_t i = 0; i + 1 < arguments.size(); i += 2) {
+    if (!options.apply(arguments[i], arguments[i + 1])) {
+      warnings.push_back("passed over " + arguments[i] + " " + arguments[i + 1]);
     }
   }
+  if (arguments.size() % 2 != 0) warnings.push_back("passed over " + arguments.back());
   return options;
+}
+
+bool WebOptions::apply(const std::string& option, const std::string& value) {
+  if (option == "--ads" && (value == "none" || value == "placeholder")) {
+    adPlaceholders = value == "placeholder";
+  } else if (option == "--clock" && (value == "real" || value == "manual")) {
+    manualClock = value == "manual";
+  } else if (option == "--seed") {
+    const std::optional<long long> number = NumberText::whole(value);
+    if (!number || *number < 0 || *number > 0xffffffffll) return false;
+    seed = static_cast<std::uint32_t>(*number);
+  } else {
+    return false;
+  }
+  return true;
 }

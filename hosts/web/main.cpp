@@ -4,9 +4,9 @@
 
 #include <cstdio>
 #include <string>
-#include <variant>
 #include <vector>
 
+#include "hosts/web/PageCalls.h"
 #include "hosts/web/WebHost.h"
 
 namespace {
@@ -30,15 +30,14 @@ EMSCRIPTEN_KEEPALIVE void pellinqua_run_frames(int frames) {
 }
 
 int main(int argc, char** argv) {
-  const auto parsed = WebOptions::parse(std::vector<std::string>(argv + 1, argv + argc));
-  if (const auto* error = std::get_if<std::string>(&parsed)) {
-    std::fprintf(stderr, "pellinqua: %s\n", error->c_str());
-    return 2;
-  }
-  host = new WebHost(std::get<WebOptions>(parsed));
+  std::vector<std::string> warnings;
+  const WebOptions options = WebOptions::parse(std::vector<std::string>(argv + 1, argv + argc), warnings);
+  for (const std::string& warning : warnings) std::fprintf(stderr, "pellinqua: %s\n", warning.c_str());
+  host = new WebHost(options);
   const std::string error = host->open();
   if (!error.empty()) {
     std::fprintf(stderr, "pellinqua: cannot draw the game: %s\n", error.c_str());
+    pellinqua_page_show("unsupported");
     return 1;
   }
   host->start();

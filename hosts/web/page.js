@@ -5,9 +5,9 @@ mergeInto(LibraryManager.library, {
     return window.confirm('Do you want to leave the game?') ? 1 : 0;
   },
 
-  pellinqua_page_leave: function () {
+  pellinqua_page_show: function (statePointer) {
     if (Module.pellinquaAudio && Module.pellinquaAudio.context) Module.pellinquaAudio.context.suspend();
-    document.body.classList.add('left');
+    document.body.classList.add(UTF8ToString(statePointer));
   },
 
   pellinqua_page_first_frame: function () {

@@ -6,9 +6,12 @@ mergeInto(LibraryManager.library, {
     musicGain: null,
     music: null,
     musicRequest: 0,
+    musicVolume: 1,
+    waitingMusic: null,
     buffers: {},
     playing: {},
-    // What was started, in order: the page's tests read it.
+    // What the game asked for and what was started, in order: the page's tests read them.
+    asked: [],
     started: [],
 
     buffer: function (path) {
@@ -32,59 +35,71 @@ mergeInto(LibraryManager.library, {
       return audio.buffers[path];
     },
 
+    startMusic: function (path, loop) {
+      var audio = PellinquaAudio;
+      var request = ++audio.musicRequest;
+      if (audio.music) audio.music.stop();
+      audio.music = null;
+      audio.buffer(path).then(function (buffer) {
+        if (!buffer || request !== audio.musicRequest) return;
+        var source = audio.context.createBufferSource();
+        source.buffer = buffer;
+        source.loop = !!loop;
+        source.connect(audio.musicGain);
+        source.start();
+        audio.music = source;
+        audio.record('music', path, loop, 0);
+      });
+    },
+
     record: function (kind, path, loop, id) {
       PellinquaAudio.started.push({ kind: kind, file: path.split('/').pop(), loop: !!loop, id: id });
     },
   },
 
+  // The context is made once the first frame is up (making it takes a while),
+  // then every sound of the folder is decoded; music asked for earlier waits.
   pellinqua_audio_open__deps: ['$PellinquaAudio'],
   pellinqua_audio_open: function (folderPointer) {
     var audio = PellinquaAudio;
     var Context = window.AudioContext || window.webkitAudioContext;
     Module.pellinquaAudio = audio;
     if (!Context) return;
-    audio.context = new Context();
-    audio.musicGain = audio.context.createGain();
-    audio.musicGain.connect(audio.context.destination);
-    // Browsers let a page start sound only from the end of a gesture.
-    var unlock = function () {
-      if (audio.context.state !== 'running') audio.context.resume();
-    };
-    ['touchend', 'pointerup', 'click', 'mousedown', 'keydown'].forEach(function (type) {
-      window.addEventListener(type, unlock, true);
-    });
-    // Decoded once the first frame is up: a sound asked for earlier decodes first.
     var folder = UTF8ToString(folderPointer);
-    setTimeout(function () {
+    var open = function () {
+      audio.context = new Context();
+      audio.musicGain = audio.context.createGain();
+      audio.musicGain.gain.value = audio.musicVolume;
+      audio.musicGain.connect(audio.context.destination);
+      // Browsers let a page start sound only from the end of a gesture.
+      var unlock = function () {
+        if (audio.context.state !== 'running') audio.context.resume();
+      };
+      ['touchend', 'pointerup', 'click', 'mousedown', 'keydown'].forEach(function (type) {
+        window.addEventListener(type, unlock, true);
+      });
+      if (audio.waitingMusic) audio.startMusic(audio.waitingMusic.path, audio.waitingMusic.loop);
       FS.readdir(folder).forEach(function (name) {
         if (/\.mp3$/i.test(name)) audio.buffer(folder + '/' + name);
       });
-    }, 0);
+    };
+    requestAnimationFrame(function () {
+      setTimeout(open, 0);
+    });
   },
 
   pellinqua_audio_music__deps: ['$PellinquaAudio'],
   pellinqua_audio_music: function (pathPointer, loop) {
     var audio = PellinquaAudio;
-    if (!audio.context) return;
     var path = UTF8ToString(pathPointer);
-    var request = ++audio.musicRequest;
-    if (audio.music) audio.music.stop();
-    audio.music = null;
-    audio.buffer(path).then(function (buffer) {
-      if (!buffer || request !== audio.musicRequest) return;
-      var source = audio.context.createBufferSource();
-      source.buffer = buffer;
-      source.loop = !!loop;
-      source.connect(audio.musicGain);
-      source.start();
-      audio.music = source;
-      audio.record('music', path, loop, 0);
-    });
+    if (audio.context) audio.startMusic(path, loop);
+    else audio.waitingMusic = { path: path, loop: loop };
   },
 
   pellinqua_audio_music_volume__deps: ['$PellinquaAudio'],
   pellinqua_audio_music_volume: function (volume) {
-    if (PellinquaAudio.musicGain) PellinquaAudio.musicGain.gain.value = Math.max(0, Math.min(1, volume));
+    PellinquaAudio.musicVolume = Math.max(0, Math.min(1, volume));
+    if (PellinquaAudio.musicGain) PellinquaAudio.musicGain.gain.value = PellinquaAudio.musicVolume;
   },
 
   pellinqua_audio_effect__deps: ['$PellinquaAudio'],
@@ -92,6 +107,7 @@ mergeInto(LibraryManager.library, {
     var audio = PellinquaAudio;
     if (!audio.context) return;
     var path = UTF8ToString(pathPointer);
+    audio.asked.push({ id: id, file: path.split('/').pop() });
     var effect = { source: null, stopped: false };
     audio.playing[id] = effect;
     audio.buffer(path).then(function (buffer) {

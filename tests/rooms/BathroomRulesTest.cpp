@@ -47,14 +47,41 @@ INSTANTIATE_TEST_SUITE_P(Opacities, BathroomPickThreshold,
                                            PickCase{"full", 255, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BathroomRulesTest, OfTwoToolsUnderTheFingerTheHigherNumberIsTaken) {
+// Only the tool whose turn it has come can be taken: a touch where the later
+// tools wait (only the driver can begin one off-screen) or on one moved under the
+// finger picks nothing but the tool at work.
+TEST_F(BathroomRulesTest, OfTwoToolsUnderTheFingerOnlyTheOneWhoseTurnItIsIsTaken) {
   seconds(2.0);
   room().tool(2)->setPosition(room().toolPosition(1));
   takeAudio();
   down(kOnTrayTool);
+  EXPECT_EQ(room().selectedTool(), 1);
+  EXPECT_EQ(effects(takeAudio(), "Tap_Sound.mp3"), 1);
+  EXPECT_GT(room().tool(2)->numberOfRunningActions(), 0) << "the waiting tool keeps its pulse";
+}
+
+TEST_F(BathroomRulesTest, AToolWaitingOffScreenIsNeverTaken) {
+  seconds(2.0);
+  const Vec2 offScreen = room().toolPosition(5);
+  for (int tool = 2; tool <= 4; ++tool) ASSERT_EQ(room().tool(tool)->position(), offScreen);
+  takeAudio();
+  down(offScreen);
+  move(offScreen + Vec2{10, 0});
+  up(offScreen + Vec2{10, 0});
+  EXPECT_EQ(room().selectedTool(), 0);
+  EXPECT_TRUE(takeAudio().empty());
+  for (int tool = 2; tool <= 4; ++tool) EXPECT_EQ(room().tool(tool)->position(), offScreen) << "tool " << tool;
+}
+
+TEST_F(BathroomRulesTest, EachToolBecomesTakeableOnlyOnceItIsSentIn) {
+  playTool1();
+  down(room().toolPosition(5));
+  EXPECT_EQ(room().selectedTool(), 0) << "tools 3 and 4 still wait";
+  up(room().toolPosition(5));
+  waitUntilAtTray(2);
+  down(kOnTrayTool);
   EXPECT_EQ(room().selectedTool(), 2);
-  EXPECT_EQ(effects(takeAudio(), "Tap_Sound.mp3"), 2) << "both were picked up in turn";
-  EXPECT_EQ(room().tool(1)->numberOfRunningActions(), 0);
+  up(kOnTrayTool);
 }
 
 TEST_F(BathroomRulesTest, AToolCompletesOnTheMoveAfterItsLastStep) {
