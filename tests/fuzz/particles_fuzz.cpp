@@ -24,14 +24,26 @@ namespace {
 constexpr const char* kFile = "fuzz.plist";
 constexpr int kFrames = 60;
 
-// A folder of this run's own that holds only the description under test.
+// A folder of this run's own that holds only the description under test,
+// removed when the run ends.
+class Folder {
+ public:
+  Folder() : path_(std::filesystem::temp_directory_path() / ("pellinqua-fuzz-particles-" + std::to_string(getpid()))) {
+    std::filesystem::create_directories(path_);
+  }
+  ~Folder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
 const std::filesystem::path& folder() {
-  static const std::filesystem::path path = [] {
-    auto made = std::filesystem::temp_directory_path() / ("pellinqua-fuzz-particles-" + std::to_string(getpid()));
-    std::filesystem::create_directories(made);
-    return made;
-  }();
-  return path;
+  static const Folder made;
+  return made.path();
 }
 
 // A backend is handed only corners it can draw.

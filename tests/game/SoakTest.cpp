@@ -19,7 +19,7 @@ namespace {
 
 constexpr std::size_t kDefaultChanges = 1000;
 // The heap at level selection may differ by what the allocator and containers
-// keep in reserve (under 2 KiB seen), never by steady growth: a leak of 32 bytes
+// keep in reserve (under 2 KiB seen), never by steady growth: a leak of 64 bytes
 // a visit to a room passes this over a thousand scene changes.
 constexpr std::size_t kHeapSlackBytes = 8 * 1024;
 

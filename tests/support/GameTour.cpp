@@ -30,9 +30,11 @@ constexpr const char* kHomeButton = "common_home.png";
 constexpr const char* kNextArrow = "ls_next.png";
 constexpr const char* kPreviousArrow = "ls_prev.png";
 constexpr const char* kThumbnailFormat = "ls_level_";
-// A room opens half a second after its picture is tapped, through a 1 s fade.
 // Paging stops at the last room long before this; it only bounds a broken arrow.
 constexpr int kMostPages = 32;
+// Enough back-key presses, a second apart, to outlast any room's lock.
+constexpr int kMostBackPresses = 20;
+// A room opens half a second after its picture is tapped, through a 1 s fade.
 constexpr double kRoomOpensWithin = Level_screen::kRoomDelaySeconds + Level_screen::kRoomFadeSeconds + 0.5;
 
 engine::Director& director() { return engine::Director::instance(); }
@@ -176,8 +178,11 @@ bool GameTour::enter(const Room& room) {
 }
 
 void GameTour::leaveRoom() {
-  session_.keyReleased(HeadlessSession::kBackKey);
-  waitForScreen(kLoading);
+  // A room that animates on its own drops keys meanwhile; a child presses again.
+  for (int press = 0; press < kMostBackPresses; ++press) {
+    session_.keyReleased(HeadlessSession::kBackKey);
+    if (waitUntil([] { return shownScreen() == kLoading; }, 1.0)) break;
+  }
   waitForScreen(kLevelSelection, SplashScreenForLevel::kStaySeconds + SplashScreenForLevel::kFadeSeconds + 1.0);
 }
 
