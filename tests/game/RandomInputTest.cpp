@@ -24,6 +24,7 @@
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
 #include "hosts/headless/HeadlessSession.h"
+#include "rooms/Probe.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ using Phase = engine::EventDispatcher::TouchPhase;
 constexpr double kLongestLockSeconds = 10.0;
 constexpr int kFingers = 5;
 constexpr double kDefaultMinutes = 2.0;
+// Each stretch of mashing in one room, between checks that it is still shown.
+constexpr double kStaySeconds = 10.0;
 
 std::vector<unsigned> seeds() {
   const char* text = std::getenv("PELLINQUA_MONKEY_SEEDS");
@@ -61,11 +64,17 @@ std::size_t picturesInPack() {
 engine::Director& director() { return engine::Director::instance(); }
 
 // One finger's stroke: down at `from`, one move a frame towards `to`, up there.
+// A rub gets there in its first quarter and scrubs to and fro for the rest.
 struct Gesture {
   bool active = false;
+  bool rub = false;
   Vec2 from, to;
   int frame = 0, frames = 0;
 };
+
+// A rub looks where the room put its probe this many frames in, once the
+// finger has moved the tool, and steers the probe onto its target.
+constexpr int kProbeLookFrame = 3;
 
 class RandomInputTest : public ::testing::TestWithParam<unsigned> {
  protected:
@@ -91,7 +100,7 @@ class RandomInputTest : public ::testing::TestWithParam<unsigned> {
   }
 
   void randomInput() {
-    if (chance(600)) session_.keyReleased(HeadlessSession::kBackKey);
+    if (chance(backKeyOneIn_)) session_.keyReleased(HeadlessSession::kBackKey);
     if (chance(900)) session_.enterBackground();
     if (chance(300)) session_.returnToForeground();
     for (int finger = 0; finger < kFingers; ++finger) {
@@ -112,15 +121,32 @@ class RandomInputTest : public ::testing::TestWithParam<unsigned> {
   void start(Gesture& g, int finger) {
     const std::vector<engine::Sprite*> sprites = GameTour::shownSprites();
     const bool aimed = !sprites.empty() && chance(2);
-    g.from = aimed ? near(*sprites[random_() % sprites.size()]) : anywhere();
+    g.from = aimed ? near(reachFor(sprites)) : anywhere();
     g.to = aimed && chance(2) ? near(*sprites[random_() % sprites.size()]) : anywhere();
-    const unsigned kind = random_() % 5;
+    const unsigned kind = random_() % 6;
+    g.rub = aimed && kind == 5;
     g.frames = kind < 2   ? 1 + static_cast<int>(random_() % 3)      // a tap
                : kind < 4 ? 5 + static_cast<int>(random_() % 60)     // a drag
-                          : 60 + static_cast<int>(random_() % 600);  // a long one
+                          : 60 + static_cast<int>(random_() % 600);  // a long one, or a rub
     g.frame = 0;
     g.active = true;
     session_.touch(Phase::Began, g.from, finger);
+  }
+
+  // A child reaches for what moves (a tool that pulses, a button that bounces)
+  // as often as for anything else.
+  engine::Sprite& reachFor(const std::vector<engine::Sprite*>& sprites) {
+    std::vector<engine::Sprite*> moving;
+    for (engine::Sprite* sprite : sprites) {
+      if (sprite->numberOfRunningActions() > 0) moving.push_back(sprite);
+    }
+    const std::vector<engine::Sprite*>& from = !moving.empty() && chance(2) ? moving : sprites;
+    return *from[random_() % from.size()];
+  }
+
+  Vec2 fingerAt(const Gesture& g) const {
+    const float whole = g.rub ? static_cast<float>(g.frames) / 4 : static_cast<float>(g.frames);
+    return g.from + (g.to - g.from) * std::min(1.0f, static_cast<float>(g.frame) / whole);
   }
 
   void step(Gesture& g, int finger) {
@@ -129,8 +155,21 @@ class RandomInputTest : public ::testing::TestWithParam<unsigned> {
       g.active = false;
       return;
     }
-    const float f = static_cast<float>(g.frame) / static_cast<float>(g.frames);
-    session_.touch(Phase::Moved, g.from + (g.to - g.from) * f + jitter(6), finger);
+    if (g.rub && g.frame == kProbeLookFrame) steerProbe(g);
+    const Vec2 scrub{g.frame % 4 < 2 ? 20.0f : -20.0f, 0};
+    session_.touch(Phase::Moved, fingerAt(g) + (g.rub ? scrub : jitter(6)), finger);
+  }
+
+  // Moves the stroke's end so that the probe, where the room keeps it beside
+  // the finger, lands on the stroke's target.
+  void steerProbe(Gesture& g) {
+    const engine::Sprite* probe = GameTour::findSprite(Probe::kFile, false);
+    if (!probe) return;
+    const Vec2 finger = fingerAt(g);
+    const float f = static_cast<float>(g.frame) / (static_cast<float>(g.frames) / 4);
+    g.to = g.to - (GameTour::centreOf(*probe) - finger);
+    // Keep the finger where it is: the rest of the way starts from here.
+    g.from = f < 1 ? (finger - g.to * f) * (1 / (1 - f)) : finger;
   }
 
   // Inside the window, on its very edges, or outside it.
@@ -203,6 +242,8 @@ class RandomInputTest : public ::testing::TestWithParam<unsigned> {
   std::mt19937 random_{GetParam()};
   Gesture gestures_[kFingers];
   GameTour::Footprint baseline_{};
+  // Frames between back keys, on average.
+  unsigned backKeyOneIn_ = 600;
   long long lockedFrames_ = 0;
   bool wasAtLevelSelection_ = true;
   int returns_ = 0;
@@ -219,18 +260,23 @@ TEST_P(RandomInputTest, TheWholeGameSurvivesRandomFingersKeysAndInterruptions) {
 TEST_P(RandomInputTest, EveryRoomSurvivesRandomFingersKeysAndInterruptions) {
   const std::vector<GameTour::Room> rooms = tour_.rooms();
   const double perRoom = minutes() * 60 / static_cast<double>(rooms.size());
+  // Longer stays, so that tools get finished and later stages are reached.
+  backKeyOneIn_ = 60 * 60;
   for (const GameTour::Room& room : rooms) {
     // The back key leaves the room; keep coming back so most of the time is spent inside.
-    for (double spent = 0; spent < perRoom && !HasFatalFailure(); spent += 10) {
+    for (double spent = 0; spent < perRoom && !HasFatalFailure(); spent += kStaySeconds) {
       if (GameTour::shownScreen() != room.layer) {
         settle();
         ASSERT_TRUE(tour_.returnToLevelSelection()) << GameTour::shownScreen();
         ASSERT_TRUE(tour_.enter(room)) << room.layer;
       }
-      mash(10);
+      mash(kStaySeconds);
     }
     settle();
   }
+  // Back at level selection at least once more, nothing may be left of the rooms.
+  ASSERT_TRUE(tour_.returnToLevelSelection()) << GameTour::shownScreen();
+  check();
   EXPECT_GT(returns_, 0);
 }
 

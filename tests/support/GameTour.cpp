@@ -65,11 +65,12 @@ void GameTour::noteShownScreen() {
   lastScene_ = scene->id();
 }
 
-std::vector<engine::Sprite*> GameTour::shownSprites() {
+std::vector<engine::Sprite*> GameTour::shownSprites(bool shownOnly) {
   std::vector<engine::Sprite*> sprites;
   if (const engine::Scene* scene = director().runningScene()) {
     engine::DrawingOrder::walk(*scene, [&](const engine::Node& node) {
-      if (auto* sprite = dynamic_cast<engine::Sprite*>(const_cast<engine::Node*>(&node)); sprite && sprite->isShown()) {
+      if (auto* sprite = dynamic_cast<engine::Sprite*>(const_cast<engine::Node*>(&node));
+          sprite && (sprite->isShown() || !shownOnly)) {
         sprites.push_back(sprite);
       }
     });
@@ -77,8 +78,8 @@ std::vector<engine::Sprite*> GameTour::shownSprites() {
   return sprites;
 }
 
-engine::Sprite* GameTour::findSprite(const std::string& image) {
-  for (engine::Sprite* sprite : shownSprites()) {
+engine::Sprite* GameTour::findSprite(const std::string& image, bool shownOnly) {
+  for (engine::Sprite* sprite : shownSprites(shownOnly)) {
     if (sprite->imageFile() == image) return sprite;
   }
   return nullptr;

@@ -41,10 +41,12 @@ class GameTour {
 
   // The class of the shown layer ("" before the first scene).
   static std::string shownScreen();
-  // The first shown sprite of the running scene with this picture, or null.
-  static engine::Sprite* findSprite(const std::string& image);
-  // Every shown sprite of the running scene, in drawing order.
-  static std::vector<engine::Sprite*> shownSprites();
+  // The first sprite of the running scene with this picture (shown, unless
+  // `shownOnly` is false), or null.
+  static engine::Sprite* findSprite(const std::string& image, bool shownOnly = true);
+  // Every shown sprite of the running scene (every sprite, unless `shownOnly`
+  // is false), in drawing order.
+  static std::vector<engine::Sprite*> shownSprites(bool shownOnly = true);
   // The centre of a node's box in design points.
   static engine::Vec2 centreOf(const engine::Node& node);
   void tapOn(const engine::Node& node);
