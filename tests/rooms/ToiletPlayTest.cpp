@@ -17,20 +17,10 @@ namespace {
 class ToiletPlayTest : public ToiletTest {
  protected:
   int celebrations() const { return static_cast<int>(childrenNamed(&room(), "ToolComplete.plist").size()); }
-  static int praiseVoices(const Calls& calls) {
-    int voices = 0;
-    for (int r = 1; r <= kPraiseVoiceCount; ++r) voices += effects(calls, kPraiseVoices[r]);
-    return voices;
-  }
-  static int stopAlls(const Calls& calls) {
-    int count = 0;
-    for (const auto& call : calls) count += call.op == "stopAll";
-    return count;
-  }
   // A celebration plays now: its sound, one new burst in the middle, and a word of praise.
   void expectCelebration(const Calls& calls, int before) {
     EXPECT_EQ(effects(calls, "completion.mp3"), 1);
-    EXPECT_EQ(praiseVoices(calls), 1);
+    EXPECT_EQ(static_cast<int>(praiseHeard(calls).size()), 1);
     ASSERT_EQ(celebrations(), before + 1);
     const engine::Node* burst = childrenNamed(&room(), "ToolComplete.plist").back();
     EXPECT_EQ(burst->localZOrder(), 100);
@@ -197,7 +187,7 @@ TEST_F(ToiletPlayTest, FromSetUpToTheFlushedToilet) {
   ASSERT_EQ(completions.size(), 2u);
   EXPECT_EQ(completions[0], completions[1]);
   EXPECT_NEAR(completions[0], flushedAt + 3.0, kFrame + 1e-9);
-  EXPECT_EQ(praiseVoices(end), 1);
+  EXPECT_EQ(static_cast<int>(praiseHeard(end).size()), 1);
   EXPECT_EQ(celebrations(), 4);
 
   // Finished: it stays so, and another tap on the handle does nothing.

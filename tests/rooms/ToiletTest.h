@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "RoomFixture.h"
 #include "engine/Director.h"
@@ -66,6 +67,22 @@ class ToiletTest : public RoomFixture {
       frames(1);
     }
     seconds(ToiletLayout::kBubbleGrowSeconds);
+  }
+
+  static int stopAlls(const Calls& calls) {
+    int count = 0;
+    for (const auto& call : calls) count += call.op == "stopAll";
+    return count;
+  }
+  // The praise voices among the calls, in order.
+  static std::vector<std::string> praiseHeard(const Calls& calls) {
+    std::vector<std::string> heard;
+    for (const auto& call : calls) {
+      for (int r = 1; r <= ToiletLayout::kPraiseVoiceCount; ++r) {
+        if (call.op == "effect" && call.file == ToiletLayout::kPraiseVoices[r]) heard.push_back(call.file);
+      }
+    }
+    return heard;
   }
 
   engine::Node* tray = nullptr;
