@@ -1,7 +1,7 @@
 // A toddler's test: fingers everywhere, in any order, the back key, the app sent
-// away and brought back, on every screen and in the bathroom. Nothing may crash
-// (the sanitized build runs this too), one scene always runs, and input is never
-// left locked once the game settles.
+// away and brought back, on every screen, in the bathroom and in the toilet.
+// Nothing may crash (the sanitized build runs this too), one scene always runs,
+// and input is never left locked once the game settles.
 #include <gtest/gtest.h>
 
 #include <random>
