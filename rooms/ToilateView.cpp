@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "rooms/Bubbles.h"
 #include "rooms/CleaningStep.h"
+#include "rooms/HitScan.h"
 #include "rooms/Probe.h"
 #include "rooms/RoomMotion.h"
 #include "rooms/RoomSetup.h"
@@ -155,16 +156,16 @@ void ToilateView::finishBrush() {
 
 void ToilateView::rubWithSponge() {
   Probe::place(probe_, touchPoint_, kSpongeProbeOffset);
-  for (int j = 1; j <= kBubbleCount; ++j) {
-    engine::Sprite* bubble = bubbles_[j];
-    if (!probe_->boundingBox().intersectsRect(bubble->boundingBox()) || !Bubbles::isUntouched(bubble)) continue;
+  const auto reached = HitScan::allHits(probe_->boundingBox(), bubbles_, kSpongedBubbles,
+                                        [this](int j) { return Bubbles::isUntouched(bubbles_[j]); });
+  for (int j : reached) {
     // Every new bubble cuts what is playing, even when the rub sound may not start again yet.
     engine::AudioEngine::instance().stopAllEffects();
     if (SoundThrottle::tryStart(background_)) {
       engine::AudioEngine::instance().stopEffect(soapEffectId_);
       soapEffectId_ = SoundPolicy::playEffect(kSoapSound);
     }
-    bubble->runAction(Bubbles::growing(0.0, kBubbleGrowSeconds));
+    bubbles_[j]->runAction(Bubbles::growing(0.0, kBubbleGrowSeconds));
   }
   if (allBubblesGrown() && bubbles_[kBubbleCount]->tag() != kDoneTag) finishSponge();
 }

@@ -27,6 +27,8 @@ inline constexpr const char* kArrowHintFile = "common_indication_Arrow.png";
 inline constexpr Vec2 kDirtLayerPoints[] = {{}, {495, 285}, {497, 286}};
 inline constexpr int kRubbedInLayer = 2;
 inline constexpr Vec2 kFlushPoint{692, 568};
+// The sponge works on every bubble it reaches, in this order.
+inline constexpr int kSpongedBubbles[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 inline constexpr Vec2 kBubblePoints[] = {{},         {425, 358}, {493, 377}, {554, 363}, {424, 308}, {512, 312},
                                          {571, 307}, {559, 258}, {511, 214}, {461, 231}, {444, 266}};
 
