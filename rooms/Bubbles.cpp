@@ -25,6 +25,10 @@ engine::IntervalPtr Bubbles::shrinking(double waitSeconds, double seconds) {
 
 bool Bubbles::isUnstarted(const engine::Sprite* bubble) { return bubble->scaleX() == 0; }
 
+bool Bubbles::isUntouched(const engine::Sprite* bubble) {
+  return isUnstarted(bubble) && bubble->numberOfRunningActions() == 0;
+}
+
 bool Bubbles::isGrown(const engine::Sprite* bubble, float fraction) {
   return bubble->scaleX() == DesignSprite::scaled(fraction).x;
 }

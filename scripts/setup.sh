@@ -13,6 +13,8 @@ packages=(
   libpugixml-dev libstb-dev nlohmann-json3-dev
   # tests that write pictures too large to commit
   libpng-dev
+  # the screenshot sheet and the room test pictures
+  python3-pil
   # window tests without a display
   xvfb xdotool imagemagick
   # the browser page: its compiler, pugixml's source tools, and the browser its test drives

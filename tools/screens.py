@@ -129,6 +129,68 @@ def clean_bathroom(drive, shoot):
     drive("wait 3.0")
 
 
+def zigzag(drive, fx, fy, moves):
+    for i in range(moves):
+        drive(f"move {fx + (15 if i % 4 < 2 else -15)} {fy + (8 if i % 8 < 4 else -8)}")
+        drive("frames 1")
+
+
+def clean_toilet(drive, shoot):
+    """Brush, sponge and flush, each tool taken where it rests in the tray."""
+    gx, gy = drive.centre("TV_mainTool_1.png")
+    drive(f"down {gx} {gy}")
+    ox, oy = probe_offset(drive, gx, gy)
+    dx, dy = drive.centre("TV_Durt_2.png")
+    fx, fy = dx - ox, dy - oy
+    for i in range(1, 21):
+        drive(f"move {gx + (fx - gx) * i / 20} {gy + (fy - gy) * i / 20}")
+        drive("frames 1")
+    zigzag(drive, fx, fy, 120)
+    shoot("toilet, brushing")
+    while drive.node("TV_Durt_2.png")["opacity"] < 255:
+        zigzag(drive, fx, fy, 10)
+    zigzag(drive, fx, fy, 1)
+    drive(f"up {fx} {fy}")
+    drive("wait 1.0")
+    gx, gy = drive.centre("TV_mainTool_2.png")
+    drive(f"down {gx} {gy}")
+    ox, oy = probe_offset(drive, gx, gy)
+    for n, bubble in enumerate(drive("find shampoo_Bubbles.png")["nodes"]):
+        fx, fy = bubble["wx"] - ox, bubble["wy"] - oy
+        drive(f"move {fx} {fy}")
+        zigzag(drive, fx, fy, 8)
+        if n == 6:
+            shoot("toilet, sponging the bubbles")
+    drive("wait 1.0")
+    drive(f"move {fx + 40} {fy}")
+    drive(f"up {fx + 40} {fy}")
+    drive("wait 0.6")
+    shoot("toilet, both tools done: the arrow")
+    drive.tap("Flush_1.png")
+    drive("wait 2.5")
+    shoot("toilet, flushing")
+    drive("wait 1.0")
+
+
+def play_toilet(drive, shoot):
+    drive("launch")
+    drive.wait_for("MainScreen", 5)
+    drive("wait 1.0")
+    drive.tap("tbn_Play.png")
+    drive.wait_for("Level_screen", 10)
+    drive("wait 1.1")
+    for _ in range(4):
+        drive.tap("ls_next.png")
+        drive("wait 1.4")
+    drive.tap("ls_level_5.png")
+    drive.wait_for("ToilateView", 3)
+    # The tray is in and the hand on its way to the dirt.
+    drive("wait 1.9")
+    shoot("toilet at its start")
+    clean_toilet(drive, shoot)
+    shoot("toilet at its end")
+
+
 def play(drive, shoot):
     drive("launch")
     drive("wait 1.0")
@@ -186,15 +248,17 @@ def main():
     args = parser.parse_args()
     with tempfile.TemporaryDirectory() as folder:
         shots = []
-        drive = Driver(args.driver)
+        drive = None
 
         def shoot(title):
             path = Path(folder) / f"{len(shots):02d}.png"
             drive(f"screenshot {path}")
             shots.append((title, path))
 
-        play(drive, shoot)
-        drive.close()
+        for room_play in (play, play_toilet):
+            drive = Driver(args.driver)
+            room_play(drive, shoot)
+            drive.close()
         sheet(shots, args.out)
     print(f"wrote {args.out} with {len(shots)} screens")
 

@@ -1,7 +1,7 @@
 // A toddler's test: fingers everywhere, in any order, the back key, the app sent
-// away and brought back, on every screen and in the bathroom. Nothing may crash
-// (the sanitized build runs this too), one scene always runs, and input is never
-// left locked once the game settles.
+// away and brought back, on every screen, in the bathroom and in the toilet.
+// Nothing may crash (the sanitized build runs this too), one scene always runs,
+// and input is never left locked once the game settles.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -10,8 +10,11 @@
 
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 #include "hosts/headless/HeadlessSession.h"
 #include "rooms/BathRoomViewCleanning.h"
+#include "rooms/ToilateView.h"
+#include "rooms/ToiletLayout.h"
 
 namespace {
 
@@ -40,7 +43,7 @@ class RandomInputTest : public ::testing::TestWithParam<unsigned> {
     const int finger = static_cast<int>(random_() % kFingers);
     switch (random_() % 20) {
       case 0:
-        session_.keyReleased(HeadlessSession::kBackKey);
+        if (backKey_) session_.keyReleased(HeadlessSession::kBackKey);
         break;
       case 1:
         session_.enterBackground();
@@ -80,6 +83,8 @@ class RandomInputTest : public ::testing::TestWithParam<unsigned> {
 
   static engine::Director& director() { return engine::Director::instance(); }
   static constexpr int kFingers = 5;
+  // The back key leaves a room within moments; a room test may keep the fingers inside.
+  bool backKey_ = true;
   HeadlessSession session_{HeadlessSession::Options{}};
   std::mt19937 random_{GetParam()};
   std::set<std::string> visited_;
@@ -107,6 +112,81 @@ TEST_P(RandomInputTest, TheBathroomSurvivesRandomFingersKeysAndInterruptions) {
   }
   settle();
   EXPECT_TRUE(visited_.contains("BathRoomViewCleanning"));
+}
+
+// Every sprite under `node` drawn from `file`, in child order, depth first.
+void findAll(engine::Node* node, const std::string& file, std::vector<engine::Sprite*>& found) {
+  for (engine::Node* child : node->children()) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(child);
+    if (sprite && sprite->imageFile() == file) found.push_back(sprite);
+    findAll(child, file, found);
+  }
+}
+
+engine::Sprite* findOne(engine::Node* node, const std::string& file) {
+  std::vector<engine::Sprite*> found;
+  findAll(node, file, found);
+  return found.empty() ? nullptr : found.front();
+}
+
+TEST_P(RandomInputTest, TheToiletSurvivesRandomFingersAndAChildStillFinishesIt) {
+  using namespace ToiletLayout;
+  director().runWithScene(ToilateView::createScene());
+  // Half the rounds with the back key, half with the fingers kept in the room.
+  for (int round = 0; round < 6; ++round) {
+    backKey_ = round % 2 == 0;
+    mash(10.0);
+    if (shownScreen() == "ToilateView") continue;
+    settle();
+    director().replaceScene(ToilateView::createScene());
+    session_.advanceFrames(1);
+  }
+  settle();
+  if (shownScreen() != "ToilateView") {
+    director().replaceScene(ToilateView::createScene());
+    session_.advanceFrames(1);
+  }
+  ASSERT_EQ(shownScreen(), "ToilateView");
+
+  // Then a child plays on from wherever the fingers left the room.
+  engine::Node* room = director().runningScene()->children().front();
+  const auto touch = [this](Phase phase, engine::Vec2 p) {
+    session_.touch(phase, p, 0);
+    session_.advanceFrames(1);
+  };
+  engine::Sprite* layer = findOne(room, "TV_Durt_2.png");
+  engine::Sprite* sponge = findOne(room, "TV_mainTool_2.png");
+  ASSERT_TRUE(layer && sponge);
+  if (sponge->opacity() < kPickOpacity) {
+    engine::Sprite* brush = findOne(room, "TV_mainTool_1.png");
+    ASSERT_NE(brush, nullptr);
+    touch(Phase::Began, brush->convertToWorldSpace({brush->contentSize().width / 2, brush->contentSize().height / 2}));
+    const engine::Vec2 finger = layer->position() - kBrushProbeOffset;
+    for (int moves = 0; moves < 600 && layer->opacity() < 255; ++moves) touch(Phase::Moved, finger);
+    touch(Phase::Moved, finger);
+    touch(Phase::Ended, finger);
+  }
+  ASSERT_EQ(sponge->opacity(), 255) << "the brush never finished";
+  std::vector<engine::Sprite*> bubbles;
+  findAll(room, "shampoo_Bubbles.png", bubbles);
+  ASSERT_EQ(bubbles.size(), static_cast<size_t>(kBubbleCount));
+  if (bubbles.back()->tag() != ToilateView::kDoneTag) {
+    touch(Phase::Began,
+          sponge->convertToWorldSpace({sponge->contentSize().width / 2, sponge->contentSize().height / 2}));
+    for (engine::Sprite* bubble : bubbles) touch(Phase::Moved, bubble->position() - kSpongeProbeOffset);
+    session_.advanceSeconds(kBubbleGrowSeconds);
+    touch(Phase::Moved, {150, 650});
+    touch(Phase::Ended, {150, 650});
+  }
+  EXPECT_EQ(bubbles.back()->tag(), ToilateView::kDoneTag) << "the sponge never finished";
+  if (engine::Sprite* handle = findOne(room, kFlushFile)) {
+    touch(Phase::Began, handle->position());
+    touch(Phase::Ended, handle->position());
+  }
+  ASSERT_NE(findOne(room, kFlushedFile), nullptr) << "the handle was never pressed";
+  session_.advanceSeconds(kFlushWaitSeconds + kFlushShrinkSeconds + 0.1);
+  EXPECT_EQ(layer->scaleX(), 0.0f) << "the flush never came";
+  EXPECT_TRUE(director().eventDispatcher().isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputTest, ::testing::Values(1u, 2u, 3u));
