@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "hosts/headless/HeadlessSession.h"
 #include "rooms/BathRoomViewCleanning.h"
+#include "rooms/kitchenCleaningView.h"
 
 namespace {
 
@@ -64,13 +65,29 @@ class RandomInputTest : public ::testing::TestWithParam<unsigned> {
     }
   }
 
-  // Once the longest lock (a spray's 4 s) is over and no fade runs, input is on.
+  // Once the longest lock (the kitchen's spray run, 5.5 s) is over and no fade runs, input is on.
   void settle() {
-    session_.advanceSeconds(4.1);
+    session_.advanceSeconds(5.6);
     for (int frame = 0; frame < 1200 && director().isInTransition(); ++frame) session_.advanceFrames(1);
     EXPECT_FALSE(director().isInTransition());
     EXPECT_TRUE(director().eventDispatcher().isEnabled());
     EXPECT_FALSE(director().isPaused());
+  }
+
+  // The back key leaves a room; keep coming back to it so most of the time is spent inside.
+  template <typename Room>
+  void mashInside(const std::string& room) {
+    director().runWithScene(Room::createScene());
+    for (int round = 0; round < 6; ++round) {
+      mash(10.0);
+      if (shownScreen() == room) continue;
+      settle();
+      director().replaceScene(Room::createScene());
+      session_.advanceFrames(1);
+      visited_.insert(shownScreen());
+    }
+    settle();
+    EXPECT_TRUE(visited_.contains(room));
   }
 
   static std::string shownScreen() {
@@ -95,18 +112,11 @@ TEST_P(RandomInputTest, TheWholeGameSurvivesRandomFingersKeysAndInterruptions) {
 }
 
 TEST_P(RandomInputTest, TheBathroomSurvivesRandomFingersKeysAndInterruptions) {
-  director().runWithScene(BathRoomViewCleanning::createScene());
-  // The back key leaves the room; keep coming back to it so most of the time is spent inside.
-  for (int round = 0; round < 6; ++round) {
-    mash(10.0);
-    if (shownScreen() == "BathRoomViewCleanning") continue;
-    settle();
-    director().replaceScene(BathRoomViewCleanning::createScene());
-    session_.advanceFrames(1);
-    visited_.insert(shownScreen());
-  }
-  settle();
-  EXPECT_TRUE(visited_.contains("BathRoomViewCleanning"));
+  mashInside<BathRoomViewCleanning>("BathRoomViewCleanning");
+}
+
+TEST_P(RandomInputTest, TheKitchenSurvivesRandomFingersKeysAndInterruptions) {
+  mashInside<kitchenCleaningView>("kitchenCleaningView");
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputTest, ::testing::Values(1u, 2u, 3u));
