@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -89,19 +87,8 @@ class BathroomRealPackTest : public DriverPlay {
 };
 
 TEST_F(BathroomRealPackTest, AChildCleansTheBathroomFromLevelSelection) {
-  run("launch");
-  waitFor("MainScreen", 5);
-  run("wait 1.0");
-  tapOn("tbn_Play.png");
-  waitFor("Level_screen", 10);
-  run("wait 1.1");
-  for (int page = 1; page < 4; ++page) {
-    tapOn("ls_next.png");
-    run("wait 1.4");
-  }
-  ASSERT_EQ(run("state")["state"]["level_count"], 4);
-  tapOn("ls_level_4.png");
-  waitFor("BathRoomViewCleanning", 3);
+  launchToLevelSelection();
+  chooseRoom(4, "BathRoomViewCleanning");
   run("audio");
 
   rubTool(1, {4});

@@ -31,6 +31,25 @@ void DriverPlay::waitFor(const std::string& wanted, double maxSeconds) {
   ASSERT_FALSE(inTransition());
 }
 
+void DriverPlay::launchToLevelSelection() {
+  run("launch");
+  waitFor("MainScreen", 5);
+  run("wait 1.0");
+  tapOn("tbn_Play.png");
+  waitFor("Level_screen", 10);
+}
+
+void DriverPlay::chooseRoom(int room, const std::string& roomClass) {
+  run("wait 1.1");
+  for (int page = 1; page < room; ++page) {
+    tapOn("ls_next.png");
+    run("wait 1.4");
+  }
+  ASSERT_EQ(run("state")["state"]["level_count"], room);
+  tapOn("ls_level_" + std::to_string(room) + ".png");
+  waitFor(roomClass, 3);
+}
+
 void DriverPlay::slide(Point from, Point to, int moves) {
   for (int i = 1; i <= moves; ++i) {
     const double f = static_cast<double>(i) / moves;

@@ -27,6 +27,11 @@ class DriverPlay : public ::testing::Test {
   static Point place(const json& n) { return {n["x"].get<double>(), n["y"].get<double>()}; }
 
   void waitFor(const std::string& wanted, double maxSeconds);
+  // From the launch through the title screen to level selection, as a child gets there.
+  void launchToLevelSelection();
+  // On level selection: pages from the first room to `room`, taps its picture and
+  // waits until the room's class `roomClass` runs.
+  void chooseRoom(int room, const std::string& roomClass);
   void tapOn(const std::string& file) { run(at("tap", centre(node(file)))); }
   // A finger path of one move per frame.
   void slide(Point from, Point to, int moves);

@@ -10,6 +10,7 @@
 
 #include "DriverPlay.h"
 #include "rooms/KitchenLayout.h"
+#include "shell/GameState.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ constexpr const char* kSpray = "BC_MainTool_3.png";
 constexpr const char* kTowel = "BC_MainTool_4.png";
 constexpr const char* kBin = "KV_Dustbin.png";
 constexpr int kFingers = 5;
+constexpr const char* kRoomClass = "kitchenCleaningView";
 
 class KitchenRealPackTest : public DriverPlay {
  protected:
@@ -30,19 +32,8 @@ class KitchenRealPackTest : public DriverPlay {
   json byId(int id) { return run("node " + std::to_string(id))["node"]; }
 
   void enterKitchen() {
-    run("launch");
-    waitFor("MainScreen", 5);
-    run("wait 1.0");
-    tapOn("tbn_Play.png");
-    waitFor("Level_screen", 10);
-    run("wait 1.1");
-    for (int page = 1; page < 3; ++page) {
-      tapOn("ls_next.png");
-      run("wait 1.4");
-    }
-    ASSERT_EQ(run("state")["state"]["level_count"], 3);
-    tapOn("ls_level_3.png");
-    waitFor("kitchenCleaningView", 3);
+    launchToLevelSelection();
+    chooseRoom(kKitchen, kRoomClass);
   }
 
   // On screen and only breathing: ready to be picked.
@@ -173,7 +164,7 @@ class KitchenRealPackTest : public DriverPlay {
     EXPECT_GE(node(kSpray)["x"].get<double>(), 1024) << "the spray has left";
     EXPECT_GE(node(kTowel)["x"].get<double>(), 1024) << "the towel has left";
     EXPECT_EQ(node("Common_Pannel.png")["wx"].get<double>(), 928 + 500) << "the tray's panel has slid away";
-    EXPECT_EQ(scene(), "kitchenCleaningView");
+    EXPECT_EQ(scene(), kRoomClass);
   }
 
   // Fingers anywhere on the screen, in any order, but never the back key: the
@@ -208,7 +199,7 @@ TEST_F(KitchenRealPackTest, AfterRandomFingersEvenDuringTheSprayRunAChildStillFi
   std::mt19937 random(7);
   mash(random, 8.0);
   // Bring the spray and start its run, then mash all through its lock.
-  if (scene() == "kitchenCleaningView") {
+  if (scene() == kRoomClass) {
     binLitter();
     if (!patchDropShown()) {
       const Point grip = waitForRest(kSpray);
@@ -220,15 +211,9 @@ TEST_F(KitchenRealPackTest, AfterRandomFingersEvenDuringTheSprayRunAChildStillFi
     mash(random, 12.0);
   }
   // Random taps may have found the settings panel's leave button; then come back in.
-  if (scene() != "kitchenCleaningView") {
+  if (scene() != kRoomClass) {
     waitFor("Level_screen", 15);
-    run("wait 1.1");
-    for (int page = 1; page < 3; ++page) {
-      tapOn("ls_next.png");
-      run("wait 1.4");
-    }
-    tapOn("ls_level_3.png");
-    waitFor("kitchenCleaningView", 3);
+    chooseRoom(kKitchen, kRoomClass);
   }
   finishKitchen();
   expectFinished();
