@@ -77,12 +77,17 @@ class KitchenRealPackTest : public DriverPlay {
   // The run has sprayed the patches once the third one's drop shows.
   bool patchDropShown() { return byId(node(numbered(layout::kPatchFormat, 3))["id"])["children"][0]["visible"]; }
 
-  void runSpray() {
-    if (patchDropShown()) return;
+  // Carries the spray onto a patch it sprays; the run then flies it by itself.
+  Point startSprayRun() {
     const Point grip = waitForRest(kSpray);
     const Point offset = grab(grip);
     const Point patch = centre(node(numbered(layout::kPatchFormat, layout::kFirstTargetPatch)));
     slide(grip, {patch.x - offset.x, patch.y - offset.y}, 20);
+    return grip;
+  }
+  void runSpray() {
+    if (patchDropShown()) return;
+    const Point grip = startSprayRun();
     run("wait 5.6");
     lift(grip);
     ASSERT_TRUE(patchDropShown()) << "the spray run never started";
@@ -202,10 +207,7 @@ TEST_F(KitchenRealPackTest, AfterRandomFingersEvenDuringTheSprayRunAChildStillFi
   if (scene() == kRoomClass) {
     binLitter();
     if (!patchDropShown()) {
-      const Point grip = waitForRest(kSpray);
-      const Point offset = grab(grip);
-      const Point patch = centre(node(numbered(layout::kPatchFormat, layout::kFirstTargetPatch)));
-      slide(grip, {patch.x - offset.x, patch.y - offset.y}, 20);
+      startSprayRun();
       EXPECT_FALSE(run("state")["input"].get<bool>()) << "the run locks input";
     }
     mash(random, 12.0);
