@@ -2,6 +2,7 @@
 
 #include "rooms/BathRoomViewCleanning.h"
 #include "rooms/ToilateView.h"
+#include "rooms/kitchenCleaningView.h"
 #include "shell/GameState.h"
 
 namespace {
@@ -12,6 +13,7 @@ struct Room {
 };
 
 constexpr Room kRooms[] = {
+    {kKitchen, &kitchenCleaningView::createScene},
     {kBathroom, &BathRoomViewCleanning::createScene},
     {kToilet, &ToilateView::createScene},
 };

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Plays the game through the headless driver and photographs every screen and
-every room at its start and its end, then puts the pictures on one contact sheet.
+every room at its start, its stages and its end, then puts the pictures on one contact sheet.
 
     tools/screens.py [--driver build/bin/pellinqua-driver] [--out docs/screens.png]
 
@@ -191,6 +191,139 @@ def play_toilet(drive, shoot):
     shoot("toilet at its end")
 
 
+def box_centre(node):
+    x, y, w, h = node["wbox"]
+    return x + w / 2, y + h / 2
+
+
+def slide(drive, start, end, moves):
+    (ax, ay), (bx, by) = start, end
+    for i in range(1, moves + 1):
+        drive(f"move {ax + (bx - ax) * i / moves} {ay + (by - ay) * i / moves}")
+        drive("frames 1")
+
+
+def kitchen_rest_point(drive, file):
+    for _ in range(100):
+        node = drive.node(file)
+        if node["actions"] <= 1 and 0 < node["x"] < 1024:
+            return box_centre(node)
+        drive("wait 0.1")
+    raise RuntimeError(f"{file} never came to rest")
+
+
+def bin_litter(drive):
+    for i in range(1, 6):
+        item = f"KV_DustbinObject_{i}.png"
+        start = drive.centre(item)
+        drive(f"down {start[0]} {start[1]}")
+        # the bin comes in as the item is lifted; carry the item into its mouth
+        slide(drive, start, drive.centre("KV_Dustbin.png"), 30)
+        slide(drive, drive.centre(item), drive.centre("KV_Dustbin.png"), 5)
+        drive("wait 2.1")
+        drive(f"up {start[0]} {start[1]}")
+        drive("frames 1")
+
+
+def carry_spray_onto(drive, target, moves=20):
+    """Picks the spray where it rests and brings its nozzle's working area onto `target`."""
+    grip = kitchen_rest_point(drive, "BC_MainTool_3.png")
+    drive(f"down {grip[0]} {grip[1]}")
+    ox, oy = probe_offset(drive, *grip)
+    tx, ty = box_centre(target)
+    slide(drive, grip, (tx - ox, ty - oy), moves)
+    return tx - ox, ty - oy
+
+
+def spot_nodes(drive):
+    spots = []
+    for picture in range(1, 6):
+        spots += drive(f"find KV_DustBrush_{picture}.png")["nodes"]
+    return spots
+
+
+def spot_is_wet(drive, spot):
+    return drive(f"node {spot['id']}")["node"]["children"][0]["visible"]
+
+
+def wet_spots(drive, shoot):
+    for n, spot in enumerate(spot_nodes(drive)):
+        if not spot_is_wet(drive, spot):
+            fx, fy = carry_spray_onto(drive, spot)
+            if n == 5:
+                shoot("kitchen, wetting")
+            drive(f"up {fx} {fy}")
+            drive("frames 1")
+
+
+def wipe_spots(drive, shoot):
+    grip = kitchen_rest_point(drive, "BC_MainTool_4.png")
+    drive(f"down {grip[0]} {grip[1]}")
+    ox, oy = probe_offset(drive, *grip)
+    for n, spot in enumerate(spot_nodes(drive)):
+        tx, ty = box_centre(spot)
+        here = drive.node("BC_MainTool_4.png")
+        slide(drive, (here["x"], here["y"]), (tx - ox, ty - oy), 10)
+        for i in range(300):
+            if i % 10 == 0 and drive(f"node {spot['id']}")["node"]["opacity"] == 0:
+                break
+            drive(f"move {tx - ox + (15 if i % 4 < 2 else -15)} {ty - oy}")
+            drive("frames 1")
+            if n == 5 and i == 20:
+                shoot("kitchen, wiping")
+    drive("up 512 384")
+    drive("frames 1")
+
+
+def place_kettles(drive, shoot):
+    drive("wait 2.0")
+    for k in (1, 2):
+        kettle, outline = sorted(drive(f"find KV_Ketli_{k}.png")["nodes"], key=lambda n: n["tag"])
+        grip = box_centre(kettle)
+        drive(f"down {grip[0]} {grip[1]}")
+        ox, oy = probe_offset(drive, *grip)
+        tx, ty = box_centre(outline)
+        slide(drive, grip, (tx - ox, ty - oy), 20)
+        if k == 1:
+            shoot("kitchen, a kettle carried to its outline")
+        drive(f"up {tx - ox} {ty - oy}")
+        drive("frames 1")
+    drive("wait 1.5")
+
+
+def clean_kitchen(drive, shoot):
+    bin_litter(drive)
+    patch = drive.node("KV_WaterClear_2.png")
+    carry_spray_onto(drive, patch)
+    drive("wait 2.1")
+    shoot("kitchen, the spray's run")
+    drive("wait 3.5")
+    drive("up 512 384")
+    drive("frames 1")
+    drive("wait 2.0")
+    wet_spots(drive, shoot)
+    wipe_spots(drive, shoot)
+    place_kettles(drive, shoot)
+
+
+def visit_kitchen(drive, shoot):
+    """From the clean bathroom out through the settings panel and into the kitchen."""
+    drive.tap("SettingItem1.png")
+    drive("wait 1.2")
+    drive.tap("SettingItem2.png")
+    drive.wait_for("Level_screen", 15)
+    drive("wait 1.1")
+    for _ in range(2):
+        drive.tap("ls_next.png")
+        drive("wait 1.4")
+    drive.tap("ls_level_3.png")
+    drive.wait_for("kitchenCleaningView", 3)
+    drive("wait 1.5")
+    shoot("kitchen at its start")
+    clean_kitchen(drive, shoot)
+    shoot("kitchen at its end")
+
+
 def play(drive, shoot):
     drive("launch")
     drive("wait 1.0")
@@ -221,6 +354,7 @@ def play(drive, shoot):
     drive("wait 1.5")
     clean_bathroom(drive, shoot)
     shoot("bathroom at its end")
+    visit_kitchen(drive, shoot)
 
 
 def sheet(shots, out):

@@ -15,6 +15,7 @@
 #include "rooms/BathRoomViewCleanning.h"
 #include "rooms/ToilateView.h"
 #include "rooms/ToiletLayout.h"
+#include "rooms/kitchenCleaningView.h"
 
 namespace {
 
@@ -67,13 +68,39 @@ class RandomInputTest : public ::testing::TestWithParam<unsigned> {
     }
   }
 
-  // Once the longest lock (a spray's 4 s) is over and no fade runs, input is on.
+  // Once the longest lock (the kitchen's spray run, 5.5 s) is over and no fade runs, input is on.
   void settle() {
-    session_.advanceSeconds(4.1);
+    session_.advanceSeconds(5.6);
     for (int frame = 0; frame < 1200 && director().isInTransition(); ++frame) session_.advanceFrames(1);
     EXPECT_FALSE(director().isInTransition());
     EXPECT_TRUE(director().eventDispatcher().isEnabled());
     EXPECT_FALSE(director().isPaused());
+  }
+
+  // The back key leaves a room within moments: half the rounds press it, half
+  // keep the fingers inside; after a round that left, the room is entered anew.
+  // Ends settled inside the room.
+  template <typename Room>
+  void mashInside(const std::string& room) {
+    director().runWithScene(Room::createScene());
+    for (int round = 0; round < 6; ++round) {
+      backKey_ = round % 2 == 0;
+      mash(10.0);
+      if (shownScreen() == room) continue;
+      settle();
+      enterAnew<Room>();
+    }
+    settle();
+    if (shownScreen() != room) enterAnew<Room>();
+    EXPECT_TRUE(visited_.contains(room));
+    ASSERT_EQ(shownScreen(), room);
+  }
+
+  template <typename Room>
+  void enterAnew() {
+    director().replaceScene(Room::createScene());
+    session_.advanceFrames(1);
+    visited_.insert(shownScreen());
   }
 
   static std::string shownScreen() {
@@ -83,7 +110,6 @@ class RandomInputTest : public ::testing::TestWithParam<unsigned> {
 
   static engine::Director& director() { return engine::Director::instance(); }
   static constexpr int kFingers = 5;
-  // The back key leaves a room within moments; a room test may keep the fingers inside.
   bool backKey_ = true;
   HeadlessSession session_{HeadlessSession::Options{}};
   std::mt19937 random_{GetParam()};
@@ -100,18 +126,11 @@ TEST_P(RandomInputTest, TheWholeGameSurvivesRandomFingersKeysAndInterruptions) {
 }
 
 TEST_P(RandomInputTest, TheBathroomSurvivesRandomFingersKeysAndInterruptions) {
-  director().runWithScene(BathRoomViewCleanning::createScene());
-  // The back key leaves the room; keep coming back to it so most of the time is spent inside.
-  for (int round = 0; round < 6; ++round) {
-    mash(10.0);
-    if (shownScreen() == "BathRoomViewCleanning") continue;
-    settle();
-    director().replaceScene(BathRoomViewCleanning::createScene());
-    session_.advanceFrames(1);
-    visited_.insert(shownScreen());
-  }
-  settle();
-  EXPECT_TRUE(visited_.contains("BathRoomViewCleanning"));
+  mashInside<BathRoomViewCleanning>("BathRoomViewCleanning");
+}
+
+TEST_P(RandomInputTest, TheKitchenSurvivesRandomFingersKeysAndInterruptions) {
+  mashInside<kitchenCleaningView>("kitchenCleaningView");
 }
 
 // Every sprite under `node` drawn from `file`, in child order, depth first.
@@ -131,22 +150,7 @@ engine::Sprite* findOne(engine::Node* node, const std::string& file) {
 
 TEST_P(RandomInputTest, TheToiletSurvivesRandomFingersAndAChildStillFinishesIt) {
   using namespace ToiletLayout;
-  director().runWithScene(ToilateView::createScene());
-  // Half the rounds with the back key, half with the fingers kept in the room.
-  for (int round = 0; round < 6; ++round) {
-    backKey_ = round % 2 == 0;
-    mash(10.0);
-    if (shownScreen() == "ToilateView") continue;
-    settle();
-    director().replaceScene(ToilateView::createScene());
-    session_.advanceFrames(1);
-  }
-  settle();
-  if (shownScreen() != "ToilateView") {
-    director().replaceScene(ToilateView::createScene());
-    session_.advanceFrames(1);
-  }
-  ASSERT_EQ(shownScreen(), "ToilateView");
+  mashInside<ToilateView>("ToilateView");
 
   // Then a child plays on from wherever the fingers left the room.
   engine::Node* room = director().runningScene()->children().front();

@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "RealPackPlay.h"
+#include "DriverPlay.h"
 #include "rooms/BathroomLayout.h"
-#include "shell/GameState.h"
 
 namespace {
 
@@ -21,9 +20,8 @@ const engine::Vec2 kProbeOffsets[] = {{},
                                       BathroomLayout::kTowelProbeOffset};
 constexpr int kMaxRubMoves = 3000;
 
-class BathroomRealPackTest : public RealPackPlay {
+class BathroomRealPackTest : public DriverPlay {
  protected:
-  static Point place(const json& n) { return {n["x"].get<double>(), n["y"].get<double>()}; }
   static std::string toolFile(int tool) { return "BC_MainTool_" + std::to_string(tool) + ".png"; }
   static std::string stainFile(int item) { return "BC_Dust_" + std::to_string(item) + ".png"; }
   int opacity(int item) { return node(stainFile(item))["opacity"]; }
@@ -89,7 +87,8 @@ class BathroomRealPackTest : public RealPackPlay {
 };
 
 TEST_F(BathroomRealPackTest, AChildCleansTheBathroomFromLevelSelection) {
-  openRoom(kBathroom, "BathRoomViewCleanning");
+  launchToLevelSelection();
+  chooseRoom(4, "BathRoomViewCleanning");
   run("audio");
 
   rubTool(1, {4});
@@ -115,7 +114,10 @@ TEST_F(BathroomRealPackTest, AChildCleansTheBathroomFromLevelSelection) {
     const json n = node(toolFile(tool));
     EXPECT_EQ(n["x"], -500) << "tool " << tool << " has left";
   }
-  EXPECT_EQ(effectsIn(run("audio")["events"], "completion.mp3"), 3);
+  int completions = 0;
+  const json events = run("audio")["events"];
+  for (const json& event : events) completions += event.value("file", "") == "completion.mp3";
+  EXPECT_EQ(completions, 3);
   EXPECT_EQ(run("find color_star_particle.plist")["nodes"].size(), 4u);
   EXPECT_EQ(scene(), "BathRoomViewCleanning");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 
 #include "RoomFixture.h"
@@ -7,6 +8,7 @@
 #include "rooms/BathRoomViewCleanning.h"
 #include "rooms/RoomTable.h"
 #include "rooms/ToilateView.h"
+#include "rooms/kitchenCleaningView.h"
 #include "shell/GameState.h"
 #include "shell/ScreenFactories.h"
 
@@ -14,16 +16,28 @@ namespace {
 
 using RoomTableTest = RoomFixture;
 
+template <typename Room>
+bool holdsOnly(engine::Scene* scene) {
+  return scene->children().size() == 1u && dynamic_cast<Room*>(scene->children().front()) != nullptr;
+}
+
+struct BuiltRoom {
+  int number;
+  std::function<bool(engine::Scene*)> isItsScene;
+};
+
 TEST_F(RoomTableTest, EveryBuiltRoomHasItsSceneFactoryAndTheOthersNone) {
-  const RoomTable::SceneFactory bathroom = RoomTable::sceneFactory(kBathroom);
-  ASSERT_TRUE(bathroom);
-  engine::Scene* scene = bathroom();
-  ASSERT_EQ(scene->children().size(), 1u);
-  EXPECT_NE(dynamic_cast<BathRoomViewCleanning*>(scene->children().front()), nullptr);
-  const RoomTable::SceneFactory toilet = RoomTable::sceneFactory(kToilet);
-  ASSERT_TRUE(toilet);
-  EXPECT_NE(dynamic_cast<ToilateView*>(toilet()->children().front()), nullptr);
-  for (int room : std::initializer_list<int>{0, kGarden, kBedroom, kKitchen, kSink, 7}) {
+  const BuiltRoom built[] = {
+      {kKitchen, holdsOnly<kitchenCleaningView>},
+      {kBathroom, holdsOnly<BathRoomViewCleanning>},
+      {kToilet, holdsOnly<ToilateView>},
+  };
+  for (const BuiltRoom& room : built) {
+    const RoomTable::SceneFactory factory = RoomTable::sceneFactory(room.number);
+    ASSERT_TRUE(factory) << room.number;
+    EXPECT_TRUE(room.isItsScene(factory())) << room.number;
+  }
+  for (int room : std::initializer_list<int>{0, kGarden, kBedroom, kSink, 7}) {
     EXPECT_FALSE(RoomTable::sceneFactory(room)) << room;
   }
 }
@@ -32,7 +46,7 @@ TEST_F(RoomTableTest, TheScreenTableHandsTheShellItsFactories) {
   const ScreenFactories& factories = screenFactories();
   ASSERT_TRUE(factories.firstScene && factories.roomScene && factories.addSettingPanel);
   EXPECT_TRUE(factories.roomScene(kBathroom));
-  EXPECT_FALSE(factories.roomScene(kGarden));
+  EXPECT_FALSE(factories.roomScene(0));
 }
 
 }  // namespace

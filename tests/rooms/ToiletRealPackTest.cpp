@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "RealPackPlay.h"
+#include "DriverPlay.h"
 #include "rooms/Bubbles.h"
 #include "rooms/ToiletLayout.h"
 #include "shell/GameState.h"
@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kMaxRubMoves = 3000;
 
-class ToiletRealPackTest : public RealPackPlay {
+class ToiletRealPackTest : public DriverPlay {
  protected:
   static Point scenePlace(const json& n) { return {n["wx"].get<double>(), n["wy"].get<double>()}; }
   int layerOpacity() { return node("TV_Durt_2.png")["opacity"]; }
