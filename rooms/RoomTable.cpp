@@ -1,6 +1,7 @@
 #include "rooms/RoomTable.h"
 
 #include "rooms/BathRoomViewCleanning.h"
+#include "rooms/GardenView.h"
 #include "shell/GameState.h"
 
 namespace {
@@ -11,6 +12,7 @@ struct Room {
 };
 
 constexpr Room kRooms[] = {
+    {kGarden, &GardenView::createScene},
     {kBathroom, &BathRoomViewCleanning::createScene},
 };
 

@@ -5,6 +5,7 @@
 #include "RoomFixture.h"
 #include "engine/Scene.h"
 #include "rooms/BathRoomViewCleanning.h"
+#include "rooms/GardenView.h"
 #include "rooms/RoomTable.h"
 #include "shell/GameState.h"
 #include "shell/ScreenFactories.h"
@@ -19,16 +20,25 @@ TEST_F(RoomTableTest, EveryBuiltRoomHasItsSceneFactoryAndTheOthersNone) {
   engine::Scene* scene = bathroom();
   ASSERT_EQ(scene->children().size(), 1u);
   EXPECT_NE(dynamic_cast<BathRoomViewCleanning*>(scene->children().front()), nullptr);
-  for (int room : std::initializer_list<int>{0, kGarden, kBedroom, kKitchen, kToilet, kSink, 7}) {
+  for (int room : std::initializer_list<int>{0, kBedroom, kKitchen, kToilet, kSink, 7}) {
     EXPECT_FALSE(RoomTable::sceneFactory(room)) << room;
   }
+}
+
+TEST_F(RoomTableTest, RoomOneIsTheGarden) {
+  const RoomTable::SceneFactory garden = RoomTable::sceneFactory(kGarden);
+  ASSERT_TRUE(garden);
+  engine::Scene* scene = garden();
+  ASSERT_EQ(scene->children().size(), 1u);
+  EXPECT_NE(dynamic_cast<GardenView*>(scene->children().front()), nullptr);
 }
 
 TEST_F(RoomTableTest, TheScreenTableHandsTheShellItsFactories) {
   const ScreenFactories& factories = screenFactories();
   ASSERT_TRUE(factories.firstScene && factories.roomScene && factories.addSettingPanel);
   EXPECT_TRUE(factories.roomScene(kBathroom));
-  EXPECT_FALSE(factories.roomScene(kGarden));
+  EXPECT_TRUE(factories.roomScene(kGarden));
+  EXPECT_FALSE(factories.roomScene(kSink));
 }
 
 }  // namespace
