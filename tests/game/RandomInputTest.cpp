@@ -1,5 +1,5 @@
 // A toddler's test: fingers everywhere, in any order, the back key, the app sent
-// away and brought back, on every screen and in the bathroom. Nothing may crash
+// away and brought back, on every screen, in the bathroom and in the garden. Nothing may crash
 // (the sanitized build runs this too), one scene always runs, and input is never
 // left locked once the game settles.
 #include <gtest/gtest.h>
@@ -8,10 +8,13 @@
 #include <set>
 #include <string>
 
+#include "GardenChild.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "hosts/headless/DriverSession.h"
 #include "hosts/headless/HeadlessSession.h"
 #include "rooms/BathRoomViewCleanning.h"
+#include "rooms/GardenView.h"
 
 namespace {
 
@@ -20,11 +23,12 @@ using Phase = engine::EventDispatcher::TouchPhase;
 class RandomInputTest : public ::testing::TestWithParam<unsigned> {
  protected:
   // About `seconds` of play with a burst of random events every frame or so.
-  void mash(double seconds) {
+  // Without the back key the fingers alone must open the settings panel to leave.
+  void mash(double seconds, bool backKey = true) {
     const long long frames = static_cast<long long>(seconds * 60);
     for (long long f = 0; f < frames; ++f) {
       const int events = static_cast<int>(random_() % 4);
-      for (int e = 0; e < events; ++e) oneEvent();
+      for (int e = 0; e < events; ++e) oneEvent(backKey);
       session_.advanceFrames(1);
       ASSERT_NE(director().runningScene(), nullptr);
       ASSERT_TRUE(director().runningScene()->isRunning());
@@ -35,12 +39,12 @@ class RandomInputTest : public ::testing::TestWithParam<unsigned> {
     session_.returnToForeground();
   }
 
-  void oneEvent() {
+  void oneEvent(bool backKey) {
     const engine::Vec2 where{static_cast<float>(random_() % 1100) - 40.0f, static_cast<float>(random_() % 850) - 40.0f};
     const int finger = static_cast<int>(random_() % kFingers);
     switch (random_() % 20) {
       case 0:
-        session_.keyReleased(HeadlessSession::kBackKey);
+        if (backKey) session_.keyReleased(HeadlessSession::kBackKey);
         break;
       case 1:
         session_.enterBackground();
@@ -73,6 +77,12 @@ class RandomInputTest : public ::testing::TestWithParam<unsigned> {
     EXPECT_FALSE(director().isPaused());
   }
 
+  void enterGarden() {
+    settle();
+    director().replaceScene(GardenView::createScene());
+    session_.advanceFrames(1);
+  }
+
   static std::string shownScreen() {
     const auto& children = director().runningScene()->children();
     return children.empty() ? "" : children.front()->className();
@@ -80,7 +90,8 @@ class RandomInputTest : public ::testing::TestWithParam<unsigned> {
 
   static engine::Director& director() { return engine::Director::instance(); }
   static constexpr int kFingers = 5;
-  HeadlessSession session_{HeadlessSession::Options{}};
+  DriverSession driver_{HeadlessSession::Options{}};
+  HeadlessSession& session_ = driver_.session();
   std::mt19937 random_{GetParam()};
   std::set<std::string> visited_;
 };
@@ -107,6 +118,35 @@ TEST_P(RandomInputTest, TheBathroomSurvivesRandomFingersKeysAndInterruptions) {
   }
   settle();
   EXPECT_TRUE(visited_.contains("BathRoomViewCleanning"));
+}
+
+TEST_P(RandomInputTest, TheGardenSurvivesRandomFingersKeysAndInterruptionsAndAChildStillFinishesIt) {
+  director().runWithScene(GardenView::createScene());
+  for (int round = 0; round < 6; ++round) {
+    mash(10.0);
+    if (shownScreen() != "GardenView") enterGarden();
+  }
+  // Then fingers alone, through the litter and the tools: whenever they leave
+  // the garden, a fresh one starts over; a child finishes the one they left.
+  GardenChild child([this](const std::string& line) { return nlohmann::json::parse(driver_.execute(line)); });
+  bool survived = false;
+  for (int round = 0; round < 10 && !survived; ++round) {
+    mash(10.0, false);
+    if (shownScreen() != "GardenView") {
+      enterGarden();
+      continue;
+    }
+    settle();
+    ASSERT_TRUE(child.binTheLitter());
+    mash(10.0, false);
+    survived = shownScreen() == "GardenView";
+    if (!survived) enterGarden();
+  }
+  ASSERT_TRUE(survived);
+  settle();
+  EXPECT_TRUE(child.binTheLitter());
+  EXPECT_TRUE(child.cleanTheWalls());
+  EXPECT_EQ(shownScreen(), "GardenView");
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputTest, ::testing::Values(1u, 2u, 3u));
