@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/headless/DriverSession.h"
+#include "DriverPlay.h"
 #include "rooms/BathroomLayout.h"
 
 using nlohmann::json;
@@ -28,20 +28,13 @@ const engine::Vec2 kProbeOffsets[] = {{},
                                       BathroomLayout::kTowelProbeOffset};
 constexpr int kMaxRubMoves = 3000;
 
-class BathroomRealPackTest : public ::testing::Test {
+class BathroomRealPackTest : public DriverPlay {
  protected:
-  json run(const std::string& line) {
-    json reply = json::parse(driver_.execute(line));
-    EXPECT_TRUE(reply["ok"].get<bool>()) << line << " -> " << reply.dump();
-    return reply;
-  }
   static std::string at(const char* command, Point p) {
     std::ostringstream line;
     line << command << ' ' << p.x << ' ' << p.y;
     return line.str();
   }
-  std::string scene() { return run("scene")["scene"]; }
-  bool inTransition() { return run("scene")["transition"].get<bool>(); }
   json node(const std::string& file) {
     const json nodes = run("find " + file)["nodes"];
     EXPECT_EQ(nodes.size(), 1u) << file;
@@ -55,13 +48,6 @@ class BathroomRealPackTest : public ::testing::Test {
   static std::string toolFile(int tool) { return "BC_MainTool_" + std::to_string(tool) + ".png"; }
   static std::string stainFile(int item) { return "BC_Dust_" + std::to_string(item) + ".png"; }
   int opacity(int item) { return node(stainFile(item))["opacity"]; }
-
-  void waitFor(const std::string& wanted, double maxSeconds) {
-    for (double t = 0; t < maxSeconds && (scene() != wanted || inTransition()); t += 0.1) run("wait 0.1");
-    ASSERT_EQ(scene(), wanted);
-    ASSERT_FALSE(inTransition());
-  }
-  void tapOn(const std::string& file) { run(at("tap", centre(node(file)))); }
 
   // The tool stands still where it rests: only its pulse runs.
   Point waitForToolAtRest(int tool) {
@@ -129,17 +115,10 @@ class BathroomRealPackTest : public ::testing::Test {
     run(at("up", place(node(toolFile(3)))));
     run("frames 1");
   }
-
-  DriverSession driver_{HeadlessSession::Options{}};
 };
 
 TEST_F(BathroomRealPackTest, AChildCleansTheBathroomFromLevelSelection) {
-  run("launch");
-  waitFor("MainScreen", 5);
-  run("wait 1.0");
-  tapOn("tbn_Play.png");
-  waitFor("Level_screen", 10);
-  run("wait 1.1");
+  ASSERT_NO_FATAL_FAILURE(launchToLevelSelection());
   for (int page = 1; page < 4; ++page) {
     tapOn("ls_next.png");
     run("wait 1.4");

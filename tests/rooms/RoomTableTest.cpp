@@ -14,23 +14,21 @@ namespace {
 
 using RoomTableTest = RoomFixture;
 
+// The room's scene holds one layer of the room's own class.
+template <typename Room>
+bool opensItsOwnScene(int room) {
+  const RoomTable::SceneFactory factory = RoomTable::sceneFactory(room);
+  if (!factory) return false;
+  engine::Scene* scene = factory();
+  return scene->children().size() == 1u && dynamic_cast<Room*>(scene->children().front()) != nullptr;
+}
+
 TEST_F(RoomTableTest, EveryBuiltRoomHasItsSceneFactoryAndTheOthersNone) {
-  const RoomTable::SceneFactory bathroom = RoomTable::sceneFactory(kBathroom);
-  ASSERT_TRUE(bathroom);
-  engine::Scene* scene = bathroom();
-  ASSERT_EQ(scene->children().size(), 1u);
-  EXPECT_NE(dynamic_cast<BathRoomViewCleanning*>(scene->children().front()), nullptr);
+  EXPECT_TRUE(opensItsOwnScene<GardenView>(kGarden));
+  EXPECT_TRUE(opensItsOwnScene<BathRoomViewCleanning>(kBathroom));
   for (int room : std::initializer_list<int>{0, kBedroom, kKitchen, kToilet, kSink, 7}) {
     EXPECT_FALSE(RoomTable::sceneFactory(room)) << room;
   }
-}
-
-TEST_F(RoomTableTest, RoomOneIsTheGarden) {
-  const RoomTable::SceneFactory garden = RoomTable::sceneFactory(kGarden);
-  ASSERT_TRUE(garden);
-  engine::Scene* scene = garden();
-  ASSERT_EQ(scene->children().size(), 1u);
-  EXPECT_NE(dynamic_cast<GardenView*>(scene->children().front()), nullptr);
 }
 
 TEST_F(RoomTableTest, TheScreenTableHandsTheShellItsFactories) {
