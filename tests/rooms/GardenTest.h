@@ -22,6 +22,7 @@ class GardenTest : public RoomFixture {
   static constexpr engine::Vec2 kTool1OnItems1And2{365, 437};
   static constexpr engine::Vec2 kNowhere{600, 700};
 
+  explicit GardenTest(engine::Size windowSize = {1024, 768}) : RoomFixture(windowSize) {}
   void SetUp() override;
 
   GardenView& room() const { return *room_; }
