@@ -78,8 +78,6 @@ class GardenView : public engine::Layer {
   void leave(int tool);
   void bringInFirstTool();
 
-  // The litter bin keeps the selected litter and the dust bin with its in and
-  // out positions; it stands in the dust bin's place among the fields.
   int selectedTool_ = 0;
   std::array<bool, kToolCount> toolDone_{};
   std::array<engine::Sprite*, kLitterCount + 1> litterRings_{};
@@ -87,6 +85,7 @@ class GardenView : public engine::Layer {
   engine::Sprite* background_ = nullptr;
   std::array<engine::Sprite*, kLitterCount + 1> litterItems_{};
   std::array<engine::Sprite*, kWallDirtCount + 1> wallDirtItems_{};
+  // The dust bin with its in and out positions, and the selected litter.
   LitterBin litterBin_;
   std::array<engine::Vec2, kLitterCount + 1> litterHomes_{};
   std::array<engine::Vec2, kWallDirtCount + 1> wallDirtPositions_{};
