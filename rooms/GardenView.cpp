@@ -203,7 +203,8 @@ void GardenView::onTouchEnded(engine::Touch* touch, engine::Event*) {
   const int tool = selectedTool_;
   const DirtRings rings = toolRings(tool);
   ToolRelease::release(selectedTool_, tools_[tool], toolPositions_[kHome],
-                       {.glideSeconds = kGlideHomeSeconds, .rings = DirtRings::Change::Hide}, &rings);
+                       {.glideSeconds = kGlideHomeSeconds, .rings = DirtRings::Change::Hide, .stopsMotion = true},
+                       &rings);
 }
 
 void GardenView::touchOff() { InputLock::off(); }

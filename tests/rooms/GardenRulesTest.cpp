@@ -205,4 +205,22 @@ TEST_F(GardenRulesTest, AToolPickedWhileComingInKeepsItsEntryRunningUnderTheFing
   EXPECT_AT(tool2, kHome.x, kHome.y);
 }
 
+TEST_F(GardenRulesTest, AToolLetGoWhileItStillComesInGlidesToItsHome) {
+  binAllLitter();
+  waitUntilHome(1);
+  rubToolClean(1);
+  up(kNowhere);
+  seconds(1.5 + 0.1);
+  engine::Sprite* tool2 = room().tool(2);
+  ASSERT_EQ(tool2->numberOfRunningActions(), 1) << "coming in";
+  const Vec2 grip = tool2->position();
+  down(grip);
+  ASSERT_EQ(room().selectedTool(), 2);
+  up(grip);
+  seconds(GardenView::kGlideHomeSeconds);
+  EXPECT_AT(tool2, kHome.x, kHome.y);
+  seconds(1.0);
+  EXPECT_AT(tool2, kHome.x, kHome.y) << "and stays there";
+}
+
 }  // namespace
