@@ -89,7 +89,8 @@ void GardenView::addDustBin() {
                   .rings = LitterBin::Rings::OfUnbinned,
                   .sound = LitterBin::Sound::AfterDrop,
                   .release = LitterBin::Release::GlideHome,
-                  .allBinned = [this] { bringInFirstTool(); }});
+                  .allBinned = [this] { bringInFirstTool(); },
+                  .pickStopsMotion = true});
 }
 
 void GardenView::addTools() {

@@ -76,6 +76,22 @@ TEST_F(GardenRulesTest, LitterReleasedAwayFromTheBinGlidesHomeAndCanBePickedAgai
   EXPECT_EQ(room().selectedLitter(), 5);
 }
 
+TEST_F(GardenRulesTest, LitterCaughtAgainOnItsWayHomeStillEndsAtHome) {
+  const Vec2 far{100, 700};
+  down(home(1));
+  move(far);
+  up(far);
+  frames(1);
+  // A second finger catches it just after it set off and lets go at once.
+  const Vec2 caught = room().litter(1)->position();
+  down(caught);
+  ASSERT_EQ(room().selectedLitter(), 1);
+  up(caught);
+  seconds(1.0);
+  EXPECT_AT(room().litter(1), home(1).x, home(1).y);
+  EXPECT_EQ(room().litter(1)->scaleX(), 1.0f) << "its bounce ends at the design scale";
+}
+
 struct StepCase {
   int tool;
   int item;
