@@ -33,6 +33,7 @@ void LitterBin::takeUp(int item) {
   engine::Sprite* sprite = litter_.items[item];
   savedZOrders_[item] = sprite->localZOrder();
   sprite->setLocalZOrder(kHeldZOrder);
+  if (rules_.pickStopsMotion) sprite->stopAllActions();
   sprite->runAction(RoomMotion::pressBounce());
   SoundPolicy::playEffect(SoundPolicy::kTapSound);
   changeRings(false, item);

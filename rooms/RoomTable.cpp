@@ -1,6 +1,7 @@
 #include "rooms/RoomTable.h"
 
 #include "rooms/BathRoomViewCleanning.h"
+#include "rooms/GardenView.h"
 #include "rooms/ToilateView.h"
 #include "rooms/kitchenCleaningView.h"
 #include "shell/GameState.h"
@@ -13,6 +14,7 @@ struct Room {
 };
 
 constexpr Room kRooms[] = {
+    {kGarden, &GardenView::createScene},
     {kKitchen, &kitchenCleaningView::createScene},
     {kBathroom, &BathRoomViewCleanning::createScene},
     {kToilet, &ToilateView::createScene},

@@ -322,6 +322,67 @@ def visit_kitchen(drive, shoot):
     shoot("kitchen at its start")
     clean_kitchen(drive, shoot)
     shoot("kitchen at its end")
+def garden_wall(drive, item):
+    """Wall dirt items 1 and 2 share a picture: the n-th of it in drawing order."""
+    image = 1 if item <= 2 else item - 1
+    nodes = drive(f"find GV_DustWall_{image}.png")["nodes"]
+    return nodes[item - 1] if item <= 2 else nodes[0]
+
+
+def bin_garden_litter(drive, shoot):
+    for item in range(1, 16):
+        drive("wait 0.5")
+        x, y = drive.centre(f"GV_Dust_{item}.png")
+        drive(f"down {x} {y}")
+        for _ in range(30):
+            if drive.node("KV_Dustbin.png")["actions"] == 0:
+                break
+            drive("wait 0.1")
+        bx, by = drive.centre("KV_Dustbin.png")
+        for i in range(1, 16):
+            drive(f"move {x + (bx - x) * i / 15} {y + (by - y) * i / 15}")
+            drive("frames 1")
+        if item == 1:
+            drive("wait 0.4")
+            shoot("garden, litter into the bin")
+        drive(f"up {bx} {by}")
+        drive("wait 2.0")
+
+
+def rub_wall(drive, tool, item, shoot=None):
+    file = f"GV_mainTool_{tool}.png"
+    for _ in range(100):
+        node = drive.node(file)
+        if node["actions"] == 0 and node["x"] > 0:
+            break
+        drive("wait 0.1")
+    gx, gy = drive.centre(file)
+    drive(f"down {gx} {gy}")
+    px, py = probe_offset(drive, gx, gy)
+    bx, by, bw, bh = garden_wall(drive, item)["wbox"]
+    fx, fy = bx + bw / 2 - px, by + bh / 2 - py
+    for i in range(1, 21):
+        drive(f"move {gx + (fx - gx) * i / 20} {gy + (fy - gy) * i / 20}")
+        drive("frames 1")
+    for i in range(3000):
+        if i % 10 == 0 and garden_wall(drive, item)["opacity"] == 0:
+            break
+        if i == 20 and shoot:
+            shoot(f"garden, tool {tool} rubbing")
+        drive(f"move {fx + (20 if i % 4 < 2 else -20)} {fy}")
+        drive("frames 1")
+    drive(f"up {fx} {fy}")
+    drive("frames 1")
+
+
+def clean_garden(drive, shoot):
+    bin_garden_litter(drive, shoot)
+    drive("wait 1.0")
+    shoot("garden, litter binned, tool 1 in")
+    for tool, items in ((1, (1, 2)), (2, (6, 7, 8)), (3, (3, 4, 5))):
+        for n, item in enumerate(items):
+            rub_wall(drive, tool, item, shoot if n == 0 else None)
+    drive("wait 2.0")
 
 
 def play(drive, shoot):
@@ -339,6 +400,17 @@ def play(drive, shoot):
     drive.wait_for("Level_screen", 10)
     drive("wait 1.1")
     shoot("level selection")
+    drive.tap("ls_level_1.png")
+    drive.wait_for("GardenView", 3)
+    drive("wait 0.5")
+    shoot("garden at its start")
+    clean_garden(drive, shoot)
+    shoot("garden at its end")
+    drive.tap("SettingItem1.png")
+    drive("wait 1.2")
+    drive.tap("SettingItem2.png")
+    drive.wait_for("Level_screen", 10)
+    drive("wait 1.1")
     for _ in range(3):
         drive.tap("ls_next.png")
         drive("wait 1.4")

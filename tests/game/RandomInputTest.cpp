@@ -1,5 +1,5 @@
 // A toddler's test: fingers everywhere, in any order, the back key, the app sent
-// away and brought back, on every screen, in the bathroom and in the toilet.
+// away and brought back, on every screen and in every room built so far.
 // Nothing may crash (the sanitized build runs this too), one scene always runs,
 // and input is never left locked once the game settles.
 #include <gtest/gtest.h>
@@ -8,11 +8,14 @@
 #include <set>
 #include <string>
 
+#include "GardenChild.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "hosts/headless/DriverSession.h"
 #include "hosts/headless/HeadlessSession.h"
 #include "rooms/BathRoomViewCleanning.h"
+#include "rooms/GardenView.h"
 #include "rooms/ToilateView.h"
 #include "rooms/ToiletLayout.h"
 #include "rooms/kitchenCleaningView.h"
@@ -111,7 +114,8 @@ class RandomInputTest : public ::testing::TestWithParam<unsigned> {
   static engine::Director& director() { return engine::Director::instance(); }
   static constexpr int kFingers = 5;
   bool backKey_ = true;
-  HeadlessSession session_{HeadlessSession::Options{}};
+  DriverSession driver_{HeadlessSession::Options{}};
+  HeadlessSession& session_ = driver_.session();
   std::mt19937 random_{GetParam()};
   std::set<std::string> visited_;
 };
@@ -191,6 +195,36 @@ TEST_P(RandomInputTest, TheToiletSurvivesRandomFingersAndAChildStillFinishesIt) 
   session_.advanceSeconds(kFlushWaitSeconds + kFlushShrinkSeconds + 0.1);
   EXPECT_EQ(layer->scaleX(), 0.0f) << "the flush never came";
   EXPECT_TRUE(director().eventDispatcher().isEnabled());
+}
+
+TEST_P(RandomInputTest, TheGardenSurvivesRandomFingersKeysAndInterruptionsAndAChildStillFinishesIt) {
+  mashInside<GardenView>("GardenView");
+  // Then fingers alone, through the litter and the tools: whenever they leave
+  // the garden, a fresh one starts over; a child finishes the one they left.
+  GardenChild child([this](const std::string& line) { return nlohmann::json::parse(driver_.execute(line)); });
+  backKey_ = false;
+  bool survived = false;
+  for (int round = 0; round < 10 && !survived; ++round) {
+    mash(10.0);
+    if (shownScreen() != "GardenView") {
+      settle();
+      enterAnew<GardenView>();
+      continue;
+    }
+    settle();
+    ASSERT_TRUE(child.binTheLitter());
+    mash(10.0);
+    survived = shownScreen() == "GardenView";
+    if (!survived) {
+      settle();
+      enterAnew<GardenView>();
+    }
+  }
+  ASSERT_TRUE(survived);
+  settle();
+  EXPECT_TRUE(child.binTheLitter());
+  EXPECT_TRUE(child.cleanTheWalls());
+  EXPECT_EQ(shownScreen(), "GardenView");
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputTest, ::testing::Values(1u, 2u, 3u));

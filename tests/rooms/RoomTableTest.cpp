@@ -6,6 +6,7 @@
 #include "RoomFixture.h"
 #include "engine/Scene.h"
 #include "rooms/BathRoomViewCleanning.h"
+#include "rooms/GardenView.h"
 #include "rooms/RoomTable.h"
 #include "rooms/ToilateView.h"
 #include "rooms/kitchenCleaningView.h"
@@ -28,6 +29,7 @@ struct BuiltRoom {
 
 TEST_F(RoomTableTest, EveryBuiltRoomHasItsSceneFactoryAndTheOthersNone) {
   const BuiltRoom built[] = {
+      {kGarden, holdsOnly<GardenView>},
       {kKitchen, holdsOnly<kitchenCleaningView>},
       {kBathroom, holdsOnly<BathRoomViewCleanning>},
       {kToilet, holdsOnly<ToilateView>},
@@ -37,7 +39,7 @@ TEST_F(RoomTableTest, EveryBuiltRoomHasItsSceneFactoryAndTheOthersNone) {
     ASSERT_TRUE(factory) << room.number;
     EXPECT_TRUE(room.isItsScene(factory())) << room.number;
   }
-  for (int room : std::initializer_list<int>{0, kGarden, kBedroom, kSink, 7}) {
+  for (int room : std::initializer_list<int>{0, kBedroom, kSink, 7}) {
     EXPECT_FALSE(RoomTable::sceneFactory(room)) << room;
   }
 }
