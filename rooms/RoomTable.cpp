@@ -1,6 +1,7 @@
 #include "rooms/RoomTable.h"
 
 #include "rooms/BathRoomViewCleanning.h"
+#include "rooms/ShinkView.h"
 #include "shell/GameState.h"
 
 namespace {
@@ -12,6 +13,7 @@ struct Room {
 
 constexpr Room kRooms[] = {
     {kBathroom, &BathRoomViewCleanning::createScene},
+    {kSink, &ShinkView::createScene},
 };
 
 }  // namespace
