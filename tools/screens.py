@@ -129,6 +129,38 @@ def clean_bathroom(drive, shoot):
     drive("wait 3.0")
 
 
+def clean_sink(drive, shoot):
+    """Scrubs the basin with the tool's head until the bubbles swell, then runs the water."""
+    for _ in range(100):
+        tool = drive.node("TV_mainTool_1.png")
+        if tool["actions"] == 0 and tool["x"] > 0:
+            break
+        drive("wait 0.1")
+    gx, gy = drive.centre("TV_mainTool_1.png")
+    lx, ly = drive.centre("SV_Dust_8.png")
+    drive(f"down {gx} {gy}")
+    ox, oy = probe_offset(drive, gx, gy)
+    fx, fy = lx - ox, ly - oy
+    for i in range(1, 21):
+        drive(f"move {gx + (fx - gx) * i / 20} {gy + (fy - gy) * i / 20}")
+        drive("frames 1")
+    for i in range(3000):
+        if i == 130:
+            shoot("sink, scrubbing the lather in")
+        if i % 10 == 0 and drive.node("SV_Dust_8.png")["opacity"] == 255:
+            break
+        drive(f"move {fx + (60 if i % 8 < 4 else -60)} {fy + (20 if i % 2 else -20)}")
+        drive("frames 1")
+    drive(f"move {fx} {fy}")
+    drive(f"up {fx} {fy}")
+    drive("wait 2.1")
+    shoot("sink, bubbles swollen")
+    drive.tap("SV_Tap_1.png")
+    drive("wait 1.2")
+    shoot("sink, water running")
+    drive("wait 2.0")
+
+
 def play(drive, shoot):
     drive("launch")
     drive("wait 1.0")
@@ -159,6 +191,20 @@ def play(drive, shoot):
     drive("wait 1.5")
     clean_bathroom(drive, shoot)
     shoot("bathroom at its end")
+    drive.tap("SettingItem1.png")
+    drive("wait 1.3")
+    drive.tap("SettingItem2.png")
+    drive.wait_for("Level_screen", 10)
+    drive("wait 1.1")
+    for _ in range(5):
+        drive.tap("ls_next.png")
+        drive("wait 1.4")
+    drive.tap("ls_level_6.png")
+    drive.wait_for("ShinkView", 3)
+    drive("wait 1.0")
+    shoot("sink at its start")
+    clean_sink(drive, shoot)
+    shoot("sink at its end")
 
 
 def sheet(shots, out):
