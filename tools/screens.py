@@ -73,8 +73,13 @@ def probe_offset(drive, gx, gy):
 
 
 def carry(drive, tool, item):
-    gx, gy = rest_point(drive, tool)
-    sx, sy = drive.centre(f"BC_Dust_{item}.png")
+    return carry_to(drive, rest_point(drive, tool), drive.centre(f"BC_Dust_{item}.png"))
+
+
+def carry_to(drive, grip, target):
+    """Takes the tool at `grip` and slides it until its working area lies on `target`."""
+    gx, gy = grip
+    sx, sy = target
     drive(f"down {gx} {gy}")
     ox, oy = probe_offset(drive, gx, gy)
     fx, fy = sx - ox, sy - oy
@@ -136,14 +141,7 @@ def clean_sink(drive, shoot):
         if tool["actions"] == 0 and tool["x"] > 0:
             break
         drive("wait 0.1")
-    gx, gy = drive.centre("TV_mainTool_1.png")
-    lx, ly = drive.centre("SV_Dust_8.png")
-    drive(f"down {gx} {gy}")
-    ox, oy = probe_offset(drive, gx, gy)
-    fx, fy = lx - ox, ly - oy
-    for i in range(1, 21):
-        drive(f"move {gx + (fx - gx) * i / 20} {gy + (fy - gy) * i / 20}")
-        drive("frames 1")
+    fx, fy = carry_to(drive, drive.centre("TV_mainTool_1.png"), drive.centre("SV_Dust_8.png"))
     for i in range(3000):
         if i == 130:
             shoot("sink, scrubbing the lather in")

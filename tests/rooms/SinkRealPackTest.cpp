@@ -4,55 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
-#include "hosts/headless/DriverSession.h"
+#include "RealPackPlay.h"
 #include "rooms/SinkLayout.h"
+#include "shell/GameState.h"
 
 using nlohmann::json;
 
 namespace {
 
-struct Point {
-  double x, y;
-};
-
 constexpr int kMaxRubMoves = 3000;
 
-class SinkRealPackTest : public ::testing::Test {
+class SinkRealPackTest : public RealPackPlay {
  protected:
-  json run(const std::string& line) {
-    json reply = json::parse(driver_.execute(line));
-    EXPECT_TRUE(reply["ok"].get<bool>()) << line << " -> " << reply.dump();
-    return reply;
-  }
-  static std::string at(const char* command, Point p) {
-    std::ostringstream line;
-    line << command << ' ' << p.x << ' ' << p.y;
-    return line.str();
-  }
-  std::string scene() { return run("scene")["scene"]; }
-  bool inTransition() { return run("scene")["transition"].get<bool>(); }
-  json nodes(const std::string& file) { return run("find " + file)["nodes"]; }
-  json node(const std::string& file) {
-    const json found = nodes(file);
-    EXPECT_EQ(found.size(), 1u) << file;
-    return found.empty() ? json::object() : found[0];
-  }
-  static Point centre(const json& n) {
-    const json& box = n["wbox"];
-    return {box[0].get<double>() + box[2].get<double>() / 2, box[1].get<double>() + box[3].get<double>() / 2};
-  }
   static std::string dirtFile(int item) { return "SV_Dust_" + std::to_string(item) + ".png"; }
   int latherOpacity() { return node(dirtFile(SinkLayout::kLatherItem))["opacity"]; }
-
-  void waitFor(const std::string& wanted, double maxSeconds) {
-    for (double t = 0; t < maxSeconds && (scene() != wanted || inTransition()); t += 0.1) run("wait 0.1");
-    ASSERT_EQ(scene(), wanted);
-    ASSERT_FALSE(inTransition());
-  }
-  void tapOn(const std::string& file) { run(at("tap", centre(node(file)))); }
 
   // The tool has glided in and stands still.
   Point waitForToolAtRest() {
@@ -63,13 +30,6 @@ class SinkRealPackTest : public ::testing::Test {
     }
     ADD_FAILURE() << "the tool never came to rest";
     return {};
-  }
-  void slide(Point from, Point to, int moves) {
-    for (int i = 1; i <= moves; ++i) {
-      const double f = static_cast<double>(i) / moves;
-      run(at("move", {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f}));
-      run("frames 1");
-    }
   }
   // Takes the tool by its middle and scrubs the basin with its head, back and forth
   // across the lather, until the lather is full; one stroke more finishes it.
@@ -91,24 +51,10 @@ class SinkRealPackTest : public ::testing::Test {
     run(at("up", finger));
     run("frames 1");
   }
-
-  DriverSession driver_{HeadlessSession::Options{}};
 };
 
 TEST_F(SinkRealPackTest, AChildCleansTheSinkFromLevelSelection) {
-  run("launch");
-  waitFor("MainScreen", 5);
-  run("wait 1.0");
-  tapOn("tbn_Play.png");
-  waitFor("Level_screen", 10);
-  run("wait 1.1");
-  for (int page = 1; page < 6; ++page) {
-    tapOn("ls_next.png");
-    run("wait 1.4");
-  }
-  ASSERT_EQ(run("state")["state"]["level_count"], 6);
-  tapOn("ls_level_6.png");
-  waitFor("ShinkView", 3);
+  enterRoomFromLevelSelection(kSink, "ShinkView");
   run("audio");
 
   scrubTheBasin();
