@@ -264,7 +264,8 @@ TEST_F(SinkLeaveTest, GoingToTheBackgroundIsNotLeaving) {
   EXPECT_TRUE(stopsIn(takeAudio()).empty());
   session().returnToForeground();
   seconds(1.5);
-  const auto stops = stopsIn(takeAudio());
+  const Calls audio = takeAudio();
+  const auto stops = stopsIn(audio);
   ASSERT_EQ(stops.size(), 10u);
   for (const auto* stop : stops) EXPECT_EQ(stop->id, waterId);
 }
