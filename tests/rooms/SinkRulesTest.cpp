@@ -271,3 +271,45 @@ TEST_F(SinkLeaveTest, GoingToTheBackgroundIsNotLeaving) {
 }
 
 }  // namespace
+
+// At the design scale (2, 1.5) every position follows the grid; the tool's start
+// and the probe's offset stay raw.
+class SinkScaledTest : public SinkTest {
+ protected:
+  HeadlessSession::Options options() const override {
+    HeadlessSession::Options o = SinkTest::options();
+    o.windowSize = kScaledWindow;
+    return o;
+  }
+};
+
+TEST_F(SinkScaledTest, PositionsFollowTheDesignGridAndTheToolsStartAndProbeOffsetStayRaw) {
+  EXPECT_AT(tap(), 1044, 892.5f);
+  EXPECT_FLOAT_EQ(tap()->scaleX(), 2.0f);
+  EXPECT_FLOAT_EQ(tap()->scaleY(), 1.5f);
+  EXPECT_AT(shower(), 208, 105);
+  EXPECT_FLOAT_EQ(shower()->scaleX(), 1.0f);
+  EXPECT_AT(item(1), 1368, 508.5f);
+  EXPECT_AT(tool(), -500, 384);
+  EXPECT_AT(handHint(), 352, 300);
+  EXPECT_AT(arrowHint(), 966, 1065);
+  seconds(2.0);
+  EXPECT_AT(tool(), 208, 253.5f);
+
+  down({208, 300});
+  const Vec2 finger{1124, 441};
+  move(finger);
+  engine::Node* probe = childNamed(&room(), "CommonDummy.png");
+  EXPECT_AT(probe, finger.x - 90, finger.y + 69);
+  EXPECT_FLOAT_EQ(probe->scaleX(), 2.0f);
+  EXPECT_FLOAT_EQ(probe->scaleY(), 1.5f);
+  EXPECT_EQ(lather()->opacity(), 1);
+  rub(finger, 254);
+  move(finger);
+  seconds(2.0);
+  for (engine::Sprite* bubble : bubbles()) {
+    EXPECT_FLOAT_EQ(bubble->scaleX(), 4.0f);
+    EXPECT_FLOAT_EQ(bubble->scaleY(), 3.0f);
+  }
+  EXPECT_AT(tool(), 208, 253.5f);
+}
