@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Director.h"
 #include "engine/SoundFiles.h"
 #include "engine/Warnings.h"
 
@@ -63,7 +62,7 @@ bool SdlAudio::open() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  channelOwners_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kChannels)), {});
+  channelOwners_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kChannels)), 0);
   return true;
 }
 
@@ -119,36 +118,18 @@ void SdlAudio::playEffect(unsigned id, const std::string& file, const std::optio
   if (pitch != 1.0f) engine::Warnings::once("pitch", "sound pitch is not supported here; effects play at pitch 1");
   Mix_Chunk* sound = chunk(file, *path);
   if (!sound) return;
-  if (joinsCopyOfThisFrame(id, *path, loop, pitch, pan, gain)) return;
+  if (voices_.start(id, {*path, loop, pitch, pan, gain}) != id) return;  // a copy of this frame plays it
   const int channel = Mix_PlayChannel(-1, sound, loop ? -1 : 0);
-  if (channel < 0 || channel >= static_cast<int>(channelOwners_.size())) return;  // every channel busy
-  channelOwners_[static_cast<std::size_t>(channel)] = {id};
-  // A very short sound may have ended and left its channel to this one already.
-  std::erase_if(startedThisFrame_, [channel](const Started& started) { return started.channel == channel; });
-  startedThisFrame_.push_back({*path, loop, pitch, pan, gain, channel});
+  if (channel < 0 || channel >= static_cast<int>(channelOwners_.size())) {  // every channel busy
+    voices_.forget(id);
+    return;
+  }
+  // A sound that ended has left its channel to this one.
+  auto& owner = channelOwners_[static_cast<std::size_t>(channel)];
+  if (owner != 0) voices_.forget(owner);
+  owner = id;
   Mix_Volume(channel, mixerVolume(gain));
   setPan(channel, pan);
-}
-
-bool SdlAudio::joinsCopyOfThisFrame(unsigned id, const std::filesystem::path& path, bool loop, float pitch, float pan,
-                                    float gain) {
-  const long long frame = engine::Director::instance().frameCount();
-  if (frame != startedFrame_) {
-    startedFrame_ = frame;
-    startedThisFrame_.clear();
-    return false;
-  }
-  for (const Started& started : startedThisFrame_) {
-    auto& owners = channelOwners_[static_cast<std::size_t>(started.channel)];
-    // A copy stopped already in this frame has left its channel; this one plays anew.
-    if (owners.empty() || started.path != path || started.loop != loop || started.pitch != pitch ||
-        started.pan != pan || started.gain != gain) {
-      continue;
-    }
-    owners.push_back(id);
-    return true;
-  }
-  return false;
 }
 
 // Pan -1 is all left, 1 all right; the near side keeps full strength.
@@ -159,10 +140,9 @@ void SdlAudio::setPan(int channel, float pan) {
 }
 
 int SdlAudio::channelOf(unsigned id) const {
-  if (id == 0) return -1;
-  const auto found = std::find_if(channelOwners_.begin(), channelOwners_.end(), [id](const auto& owners) {
-    return std::find(owners.begin(), owners.end(), id) != owners.end();
-  });
+  const unsigned voice = voices_.voiceOf(id);
+  if (voice == 0) return -1;
+  const auto found = std::find(channelOwners_.begin(), channelOwners_.end(), voice);
   return found == channelOwners_.end() ? -1 : static_cast<int>(found - channelOwners_.begin());
 }
 
@@ -173,14 +153,14 @@ bool SdlAudio::isPlaying(unsigned id) const {
 
 void SdlAudio::stopEffect(unsigned id) {
   const int channel = channelOf(id);
-  if (channel < 0) return;
-  auto& owners = channelOwners_[static_cast<std::size_t>(channel)];
-  owners.erase(std::find(owners.begin(), owners.end(), id));
-  if (owners.empty()) Mix_HaltChannel(channel);
+  if (channel < 0 || voices_.stop(id) == 0) return;
+  Mix_HaltChannel(channel);
+  channelOwners_[static_cast<std::size_t>(channel)] = 0;
 }
 
 void SdlAudio::stopAllEffects() {
   if (!open_) return;
   Mix_HaltChannel(-1);
-  for (auto& owners : channelOwners_) owners.clear();
+  std::fill(channelOwners_.begin(), channelOwners_.end(), 0);
+  voices_.clear();
 }

@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "engine/AudioBackend.h"
+#include "engine/EffectVoices.h"
 
 // Sound through SDL_mixer: one music stream and effects on mixing channels. Ids
 // come from the engine; an id whose channel has moved on to another effect is
 // finished. Without a sound device everything stays silent after one warning.
-// Copies of one effect started in the same frame (the same file and settings)
-// share one channel instead of summing to a burst many times as loud: every id
-// stays the game's, and the shared sound ends when the last of its ids is stopped.
+// Copies of one effect started in the same frame share one channel (EffectVoices).
 class SdlAudio : public engine::AudioBackend {
  public:
   static constexpr int kChannels = 32;
@@ -38,25 +37,14 @@ class SdlAudio : public engine::AudioBackend {
   bool open();
   Mix_Chunk* chunk(const std::string& file, const std::filesystem::path& path);
   int channelOf(unsigned id) const;
-  // Adds `id` to the channel of a copy started this frame; false when there is none.
-  bool joinsCopyOfThisFrame(unsigned id, const std::filesystem::path& path, bool loop, float pitch, float pan,
-                            float gain);
   static void setPan(int channel, float pan);
-
-  struct Started {
-    std::filesystem::path path;
-    bool loop;
-    float pitch, pan, gain;
-    int channel;
-  };
 
   bool open_ = false;
   Mix_Music* music_ = nullptr;
   float musicVolume_ = 1.0f;
   std::map<std::filesystem::path, Mix_Chunk*> chunks_;  // null for a file that cannot be played
   std::set<std::filesystem::path> unplayableMusic_;
-  // The ids each channel plays for.
-  std::vector<std::vector<unsigned>> channelOwners_;
-  long long startedFrame_ = -1;
-  std::vector<Started> startedThisFrame_;
+  // The voice each channel plays (see EffectVoices), 0 for none.
+  std::vector<unsigned> channelOwners_;
+  engine::EffectVoices voices_;
 };
