@@ -2,6 +2,7 @@
 
 #include "rooms/BathRoomViewCleanning.h"
 #include "rooms/GardenView.h"
+#include "rooms/ShinkView.h"
 #include "rooms/ToilateView.h"
 #include "rooms/kitchenCleaningView.h"
 #include "shell/GameState.h"
@@ -18,6 +19,7 @@ constexpr Room kRooms[] = {
     {kKitchen, &kitchenCleaningView::createScene},
     {kBathroom, &BathRoomViewCleanning::createScene},
     {kToilet, &ToilateView::createScene},
+    {kSink, &ShinkView::createScene},
 };
 
 }  // namespace

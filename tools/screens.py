@@ -73,8 +73,13 @@ def probe_offset(drive, gx, gy):
 
 
 def carry(drive, tool, item):
-    gx, gy = rest_point(drive, tool)
-    sx, sy = drive.centre(f"BC_Dust_{item}.png")
+    return carry_to(drive, rest_point(drive, tool), drive.centre(f"BC_Dust_{item}.png"))
+
+
+def carry_to(drive, grip, target):
+    """Takes the tool at `grip` and slides it until its working area lies on `target`."""
+    gx, gy = grip
+    sx, sy = target
     drive(f"down {gx} {gy}")
     ox, oy = probe_offset(drive, gx, gy)
     fx, fy = sx - ox, sy - oy
@@ -306,22 +311,6 @@ def clean_kitchen(drive, shoot):
     place_kettles(drive, shoot)
 
 
-def visit_kitchen(drive, shoot):
-    """From the clean bathroom out through the settings panel and into the kitchen."""
-    drive.tap("SettingItem1.png")
-    drive("wait 1.2")
-    drive.tap("SettingItem2.png")
-    drive.wait_for("Level_screen", 15)
-    drive("wait 1.1")
-    for _ in range(2):
-        drive.tap("ls_next.png")
-        drive("wait 1.4")
-    drive.tap("ls_level_3.png")
-    drive.wait_for("kitchenCleaningView", 3)
-    drive("wait 1.5")
-    shoot("kitchen at its start")
-    clean_kitchen(drive, shoot)
-    shoot("kitchen at its end")
 def garden_wall(drive, item):
     """Wall dirt items 1 and 2 share a picture: the n-th of it in drawing order."""
     image = 1 if item <= 2 else item - 1
@@ -382,6 +371,28 @@ def clean_garden(drive, shoot):
     for tool, items in ((1, (1, 2)), (2, (6, 7, 8)), (3, (3, 4, 5))):
         for n, item in enumerate(items):
             rub_wall(drive, tool, item, shoot if n == 0 else None)
+def clean_sink(drive, shoot):
+    """Scrubs the basin with the tool's head until the bubbles swell, then runs the water."""
+    for _ in range(100):
+        tool = drive.node("TV_mainTool_1.png")
+        if tool["actions"] == 0 and tool["x"] > 0:
+            break
+        drive("wait 0.1")
+    fx, fy = carry_to(drive, drive.centre("TV_mainTool_1.png"), drive.centre("SV_Dust_8.png"))
+    for i in range(3000):
+        if i == 130:
+            shoot("sink, scrubbing the lather in")
+        if i % 10 == 0 and drive.node("SV_Dust_8.png")["opacity"] == 255:
+            break
+        drive(f"move {fx + (60 if i % 8 < 4 else -60)} {fy + (20 if i % 2 else -20)}")
+        drive("frames 1")
+    drive(f"move {fx} {fy}")
+    drive(f"up {fx} {fy}")
+    drive("wait 2.1")
+    shoot("sink, bubbles swollen")
+    drive.tap("SV_Tap_1.png")
+    drive("wait 1.2")
+    shoot("sink, water running")
     drive("wait 2.0")
 
 
@@ -426,7 +437,28 @@ def play(drive, shoot):
     drive("wait 1.5")
     clean_bathroom(drive, shoot)
     shoot("bathroom at its end")
-    visit_kitchen(drive, shoot)
+    visit(drive, shoot, 3, "kitchenCleaningView", "kitchen", clean_kitchen, 1.5)
+    visit(drive, shoot, 6, "ShinkView", "sink", clean_sink, 1.0)
+
+
+
+def visit(drive, shoot, level, room_class, name, clean, settle):
+    """From the room on screen out through the settings panel, paging level
+    selection to `level`, into that room, which `clean` then plays to its end."""
+    drive.tap("SettingItem1.png")
+    drive("wait 1.3")
+    drive.tap("SettingItem2.png")
+    drive.wait_for("Level_screen", 15)
+    drive("wait 1.1")
+    for _ in range(level - 1):
+        drive.tap("ls_next.png")
+        drive("wait 1.4")
+    drive.tap(f"ls_level_{level}.png")
+    drive.wait_for(room_class, 3)
+    drive(f"wait {settle}")
+    shoot(f"{name} at its start")
+    clean(drive, shoot)
+    shoot(f"{name} at its end")
 
 
 def sheet(shots, out):

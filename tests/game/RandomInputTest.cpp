@@ -10,12 +10,15 @@
 
 #include "GardenChild.h"
 #include "engine/Director.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "hosts/headless/DriverSession.h"
 #include "hosts/headless/HeadlessSession.h"
 #include "rooms/BathRoomViewCleanning.h"
 #include "rooms/GardenView.h"
+#include "rooms/ShinkView.h"
+#include "rooms/SinkLayout.h"
 #include "rooms/ToilateView.h"
 #include "rooms/ToiletLayout.h"
 #include "rooms/kitchenCleaningView.h"
@@ -225,6 +228,79 @@ TEST_P(RandomInputTest, TheGardenSurvivesRandomFingersKeysAndInterruptionsAndACh
   EXPECT_TRUE(child.binTheLitter());
   EXPECT_TRUE(child.cleanTheWalls());
   EXPECT_EQ(shownScreen(), "GardenView");
+}
+
+
+// The sink as a child plays it after the fingers are gone: the tool taken where
+// it rests and scrubbed over the basin until the lather is full, then the tap.
+class SinkChild {
+ public:
+  explicit SinkChild(HeadlessSession& session) : session_(session) {}
+
+  void play() {
+    engine::Sprite* tool = sprite("TV_mainTool_1.png");
+    ASSERT_NE(tool, nullptr);
+    for (int frame = 0; frame < 300 && tool->numberOfRunningActions() > 0; ++frame) session_.advanceFrames(1);
+    const engine::Vec2 grip = centre(tool);
+    engine::Sprite* lather = sprite("SV_Dust_8.png");
+    const engine::Vec2 finger = centre(lather) - SinkLayout::kProbeOffset;
+    session_.touch(Phase::Began, grip, 0);
+    for (int moves = 0; moves < 1000 && lather->opacity() < 255; ++moves) {
+      session_.touch(Phase::Moved, {finger.x + static_cast<float>(moves % 2), finger.y}, 0);
+      session_.advanceFrames(1);
+    }
+    session_.touch(Phase::Moved, finger, 0);
+    session_.touch(Phase::Ended, finger, 0);
+    session_.advanceSeconds(2.1);
+    const engine::Vec2 onTap = centre(tap());
+    session_.touch(Phase::Began, onTap, 0);
+    session_.touch(Phase::Ended, onTap, 0);
+    session_.advanceSeconds(2.5);
+  }
+
+  // Scrubbed once and washed once: one celebration, then one per bubble.
+  void expectFinished() {
+    EXPECT_EQ(tap()->imageFile(), SinkLayout::kTapOn);
+    EXPECT_EQ(tap()->tag(), 10);
+    for (int i = 1; i <= SinkLayout::kDirtCount; ++i) {
+      EXPECT_EQ(sprite("SV_Dust_" + std::to_string(i) + ".png")->opacity(), 0) << i;
+    }
+    EXPECT_EQ(countOf("ToolComplete.plist"), 1 + SinkLayout::kBubbleCount);
+  }
+
+ private:
+  static engine::Node* room() { return engine::Director::instance().runningScene()->children().front(); }
+  static engine::Sprite* tap() {
+    engine::Sprite* off = sprite(SinkLayout::kTapOff);
+    return off ? off : sprite(SinkLayout::kTapOn);
+  }
+  static engine::Vec2 centre(const engine::Node* node) {
+    const engine::Rect box = node->boundingBox();
+    return {box.midX(), box.midY()};
+  }
+  static engine::Sprite* sprite(const std::string& file) {
+    for (engine::Node* child : room()->children()) {
+      auto* sprite = dynamic_cast<engine::Sprite*>(child);
+      if (sprite && sprite->imageFile() == file) return sprite;
+    }
+    return nullptr;
+  }
+  static int countOf(const std::string& particleFile) {
+    int count = 0;
+    for (engine::Node* child : room()->children()) {
+      auto* emitter = dynamic_cast<engine::ParticleSystem*>(child);
+      count += emitter && emitter->file() == particleFile;
+    }
+    return count;
+  }
+  HeadlessSession& session_;
+};
+
+TEST_P(RandomInputTest, TheSinkSurvivesRandomFingersAndAChildStillFinishesIt) {
+  mashInside<ShinkView>("ShinkView");
+  SinkChild child(session_);
+  child.play();
+  child.expectFinished();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputTest, ::testing::Values(1u, 2u, 3u));

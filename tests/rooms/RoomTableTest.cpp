@@ -8,6 +8,7 @@
 #include "rooms/BathRoomViewCleanning.h"
 #include "rooms/GardenView.h"
 #include "rooms/RoomTable.h"
+#include "rooms/ShinkView.h"
 #include "rooms/ToilateView.h"
 #include "rooms/kitchenCleaningView.h"
 #include "shell/GameState.h"
@@ -33,13 +34,14 @@ TEST_F(RoomTableTest, EveryBuiltRoomHasItsSceneFactoryAndTheOthersNone) {
       {kKitchen, holdsOnly<kitchenCleaningView>},
       {kBathroom, holdsOnly<BathRoomViewCleanning>},
       {kToilet, holdsOnly<ToilateView>},
+      {kSink, holdsOnly<ShinkView>},
   };
   for (const BuiltRoom& room : built) {
     const RoomTable::SceneFactory factory = RoomTable::sceneFactory(room.number);
     ASSERT_TRUE(factory) << room.number;
     EXPECT_TRUE(room.isItsScene(factory())) << room.number;
   }
-  for (int room : std::initializer_list<int>{0, kBedroom, kSink, 7}) {
+  for (int room : std::initializer_list<int>{0, kBedroom, 7}) {
     EXPECT_FALSE(RoomTable::sceneFactory(room)) << room;
   }
 }
