@@ -74,6 +74,8 @@ class LitterBin {
     std::function<void()> atWobble = {};
     // Run as the wobble starts when the last item has been binned.
     std::function<void()> allBinned = {};
+    // The room's own bin sound (the bedroom's `dustbin_Sound`); "dustbin.mp3" when empty.
+    std::function<void()> binSound = {};
   };
 
   // The room's own arrays, used from index 1; `rings` may be empty.
@@ -107,6 +109,7 @@ class LitterBin {
   void drop(int item);
   void wobble();
   void changeRings(bool show, int item);
+  void playBinSound() const;
 
   engine::Node* room_ = nullptr;
   engine::Sprite* bin_ = nullptr;

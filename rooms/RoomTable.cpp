@@ -1,6 +1,7 @@
 #include "rooms/RoomTable.h"
 
 #include "rooms/BathRoomViewCleanning.h"
+#include "rooms/RoomCleanning.h"
 #include "shell/GameState.h"
 
 namespace {
@@ -11,6 +12,7 @@ struct Room {
 };
 
 constexpr Room kRooms[] = {
+    {kBedroom, &RoomCleanning::createScene},
     {kBathroom, &BathRoomViewCleanning::createScene},
 };
 

@@ -5,6 +5,7 @@
 #include "RoomFixture.h"
 #include "engine/Scene.h"
 #include "rooms/BathRoomViewCleanning.h"
+#include "rooms/RoomCleanning.h"
 #include "rooms/RoomTable.h"
 #include "shell/GameState.h"
 #include "shell/ScreenFactories.h"
@@ -19,7 +20,10 @@ TEST_F(RoomTableTest, EveryBuiltRoomHasItsSceneFactoryAndTheOthersNone) {
   engine::Scene* scene = bathroom();
   ASSERT_EQ(scene->children().size(), 1u);
   EXPECT_NE(dynamic_cast<BathRoomViewCleanning*>(scene->children().front()), nullptr);
-  for (int room : std::initializer_list<int>{0, kGarden, kBedroom, kKitchen, kToilet, kSink, 7}) {
+  const RoomTable::SceneFactory bedroom = RoomTable::sceneFactory(kBedroom);
+  ASSERT_TRUE(bedroom);
+  EXPECT_NE(dynamic_cast<RoomCleanning*>(bedroom()->children().front()), nullptr);
+  for (int room : std::initializer_list<int>{0, kGarden, kKitchen, kToilet, kSink, 7}) {
     EXPECT_FALSE(RoomTable::sceneFactory(room)) << room;
   }
 }
