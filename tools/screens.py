@@ -129,6 +129,97 @@ def clean_bathroom(drive, shoot):
     drive("wait 3.0")
 
 
+def bedroom_rest_point(drive, tool):
+    """Bedroom tools do not pulse: at rest nothing moves them."""
+    file = f"RC_mainTool_{tool}.png"
+    for _ in range(100):
+        node = drive.node(file)
+        if node["actions"] == 0 and node["x"] > 0:
+            return drive.centre(file)
+        drive("wait 0.1")
+    raise RuntimeError(f"bedroom tool {tool} never came to rest")
+
+
+def slide(drive, start, end, moves=20):
+    (ax, ay), (bx, by) = start, end
+    for i in range(1, moves + 1):
+        drive(f"move {ax + (bx - ax) * i / moves} {ay + (by - ay) * i / moves}")
+        drive("frames 1")
+
+
+def bin_litter(drive, item, shoot=None):
+    start = drive.centre(f"RC_MoveBleObject_{item}.png")
+    drive(f"down {start[0]} {start[1]}")
+    drive("wait 0.5")
+    bx, by = drive.centre("KV_Dustbin.png")
+    slide(drive, start, (bx, by))
+    if shoot:
+        drive("wait 0.6")
+        shoot("bedroom, litter into the bin")
+    drive(f"up {bx} {by}")
+    drive("wait 3.2")
+
+
+def bedroom_carry(drive, tool, file):
+    gx, gy = bedroom_rest_point(drive, tool)
+    sx, sy = drive.centre(file)
+    drive(f"down {gx} {gy}")
+    ox, oy = probe_offset(drive, gx, gy)
+    fx, fy = sx - ox, sy - oy
+    slide(drive, (gx, gy), (fx, fy))
+    return fx, fy
+
+
+def bedroom_rub_away(drive, tool, file):
+    fx, fy = bedroom_carry(drive, tool, file)
+    for i in range(3000):
+        if i % 10 == 0 and drive.node(file)["opacity"] == 0:
+            break
+        drive(f"move {fx + (20 if i % 4 < 2 else -20)} {fy}")
+        drive("frames 1")
+    drive(f"up {fx} {fy}")
+    drive("frames 1")
+
+
+def clean_bedroom(drive, shoot):
+    for item in range(1, 9):
+        bin_litter(drive, item, shoot if item == 8 else None)
+    for puddle in (1, 2, 3):
+        bedroom_rub_away(drive, 1, f"Rc_waterOnFloor{puddle}.png")
+        if puddle == 1:
+            shoot("bedroom, the mop on the puddles")
+    for item in (1, 2):
+        bedroom_rub_away(drive, 2, f"rc_windows_Durt{item}.png")
+        if item == 1:
+            shoot("bedroom, the window rubbed")
+    for item in (4, 3, 5):
+        bedroom_carry(drive, 3, f"rc_windows_Durt{item}.png")
+        drive("wait 0.9")
+        if item == 3:
+            shoot("bedroom, a treatment")
+        x, y = drive.centre("RC_mainTool_3.png")
+        drive(f"up {x} {y}")
+        drive("wait 1.6")
+    drive("wait 3.0")
+
+
+def play_bedroom(drive, shoot):
+    drive("launch")
+    drive.wait_for("MainScreen", 5)
+    drive("wait 1.0")
+    drive.tap("tbn_Play.png")
+    drive.wait_for("Level_screen", 10)
+    drive("wait 1.1")
+    drive.tap("ls_next.png")
+    drive("wait 1.4")
+    drive.tap("ls_level_2.png")
+    drive.wait_for("RoomCleanning", 3)
+    drive("wait 1.0")
+    shoot("bedroom at its start")
+    clean_bedroom(drive, shoot)
+    shoot("bedroom at its end")
+
+
 def play(drive, shoot):
     drive("launch")
     drive("wait 1.0")
@@ -186,15 +277,16 @@ def main():
     args = parser.parse_args()
     with tempfile.TemporaryDirectory() as folder:
         shots = []
-        drive = Driver(args.driver)
+        for game in (play, play_bedroom):
+            drive = Driver(args.driver)
 
-        def shoot(title):
-            path = Path(folder) / f"{len(shots):02d}.png"
-            drive(f"screenshot {path}")
-            shots.append((title, path))
+            def shoot(title, drive=drive):
+                path = Path(folder) / f"{len(shots):02d}.png"
+                drive(f"screenshot {path}")
+                shots.append((title, path))
 
-        play(drive, shoot)
-        drive.close()
+            game(drive, shoot)
+            drive.close()
         sheet(shots, args.out)
     print(f"wrote {args.out} with {len(shots)} screens")
 
