@@ -10,6 +10,12 @@
 // tools 80 x 80, the probe 60 x 60, the bin 120 x 120. The fingers below follow
 // from those sizes and the room's layout header.
 class BedroomTest : public RoomFixture {
+ public:
+  // Where the finger puts the tool's working area on the item it works on.
+  static engine::Vec2 mopOn(int puddle);
+  static engine::Vec2 rubberOn(int item);
+  static engine::Vec2 treaterOn(int item);
+
  protected:
   static constexpr engine::Vec2 kNowhere{700, 700};
   static constexpr engine::Vec2 kBinIn = LitterBin::kInPoint;
@@ -22,10 +28,6 @@ class BedroomTest : public RoomFixture {
   void SetUp() override;
 
   RoomCleanning& room() const { return *room_; }
-  // Where the finger puts the tool's working area on the item it works on.
-  static engine::Vec2 mopOn(int puddle);
-  static engine::Vec2 rubberOn(int item);
-  static engine::Vec2 treaterOn(int item);
   static engine::Vec2 treatmentSpot(int item) { return BedroomLayout::kTreatmentSpots[item]; }
 
   // Picks litter item `item` at its home, waits for the bin and drops the item
