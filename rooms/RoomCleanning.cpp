@@ -271,6 +271,8 @@ void RoomCleanning::treatItem(int item) {
   // The tool leaves the finger: the child picks it up again beside the item.
   selectedTool_ = 0;
   treated_[item] = true;
+  // Lands exactly beside the item, whatever still moved the tool (moves stack).
+  tools_[kTreater]->stopAllActions();
   tools_[kTreater]->runAction(Actions::sequence(Actions::moveTo(kTreatmentFlightSeconds, treatmentSpots_[item]),
                                                 RoomMotion::turns(kTurnSeconds, kTreatmentTurns)));
   windowDirt_[item]->runAction(RoomMotion::shrinkAway(kShrinkWaitSeconds, kShrinkSeconds));
@@ -307,9 +309,12 @@ void RoomCleanning::onTouchEnded(engine::Touch* touch, engine::Event*) {
   if (litter_.release() || selectedTool_ == 0) return;
   // The tool stays selected: a later drag that starts on no tool moves it again.
   const DirtRings rings = ringsOf(selectedTool_);
-  ToolRelease::release(
-      selectedTool_, tools_[selectedTool_], toolPositions_[kHome],
-      {.glideSeconds = kGlideHomeSeconds, .rings = kRingRules[selectedTool_].atRelease, .keepSelection = true}, &rings);
+  ToolRelease::release(selectedTool_, tools_[selectedTool_], toolPositions_[kHome],
+                       {.glideSeconds = kGlideHomeSeconds,
+                        .rings = kRingRules[selectedTool_].atRelease,
+                        .keepSelection = true,
+                        .stopActions = true},
+                       &rings);
 }
 
 void RoomCleanning::touchOff() { InputLock::off(); }

@@ -18,6 +18,9 @@ class ToolRelease {
     DirtRings::Change rings = DirtRings::Change::Leave;
     // The bedroom keeps the tool selected after a release.
     bool keepSelection = false;
+    // Stops what still moves the tool (an entry, an earlier glide) first: moves
+    // stack, so a glide started beside them would not end at home.
+    bool stopActions = false;
   };
 
   // Sends `tool` home, changes the unfinished items' rings of `rings`, and clears

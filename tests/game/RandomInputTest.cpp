@@ -8,10 +8,12 @@
 #include <set>
 #include <string>
 
+#include "BedroomChild.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "hosts/headless/HeadlessSession.h"
 #include "rooms/BathRoomViewCleanning.h"
+#include "rooms/RoomCleanning.h"
 
 namespace {
 
@@ -40,7 +42,7 @@ class RandomInputTest : public ::testing::TestWithParam<unsigned> {
     const int finger = static_cast<int>(random_() % kFingers);
     switch (random_() % 20) {
       case 0:
-        session_.keyReleased(HeadlessSession::kBackKey);
+        if (backKey_) session_.keyReleased(HeadlessSession::kBackKey);
         break;
       case 1:
         session_.enterBackground();
@@ -83,6 +85,8 @@ class RandomInputTest : public ::testing::TestWithParam<unsigned> {
   HeadlessSession session_{HeadlessSession::Options{}};
   std::mt19937 random_{GetParam()};
   std::set<std::string> visited_;
+  // Off while a room's progress should outlive the mashing.
+  bool backKey_ = true;
 };
 
 TEST_P(RandomInputTest, TheWholeGameSurvivesRandomFingersKeysAndInterruptions) {
@@ -107,6 +111,33 @@ TEST_P(RandomInputTest, TheBathroomSurvivesRandomFingersKeysAndInterruptions) {
   }
   settle();
   EXPECT_TRUE(visited_.contains("BathRoomViewCleanning"));
+}
+
+TEST_P(RandomInputTest, TheBedroomSurvivesRandomFingersAndAChildStillFinishesIt) {
+  director().runWithScene(RoomCleanning::createScene());
+  mash(10.0);
+  settle();
+  // Then fingers without the back key in the litter stage and in the first tool's, a
+  // child playing in between; the settings panel may still lead out of the room.
+  backKey_ = false;
+  director().replaceScene(RoomCleanning::createScene());
+  session_.advanceFrames(1);
+  mash(10.0);
+  settle();
+  if (shownScreen() == "RoomCleanning") {
+    auto* room = dynamic_cast<RoomCleanning*>(director().runningScene()->children().front());
+    BedroomChild(session_, *room).binAllLitter();
+    mash(10.0);
+    settle();
+  }
+  if (shownScreen() != "RoomCleanning") {
+    director().replaceScene(RoomCleanning::createScene());
+    session_.advanceFrames(1);
+  }
+  ASSERT_EQ(shownScreen(), "RoomCleanning");
+  auto* room = dynamic_cast<RoomCleanning*>(director().runningScene()->children().front());
+  ASSERT_NE(room, nullptr);
+  EXPECT_TRUE(BedroomChild(session_, *room).finish());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputTest, ::testing::Values(1u, 2u, 3u));

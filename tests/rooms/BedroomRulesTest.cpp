@@ -108,6 +108,39 @@ TEST_F(BedroomRulesTest, AfterAReleaseADragStartingOnNoToolMovesTheSameToolAndCl
   EXPECT_EQ(room().puddle(1)->opacity(), 255 - 11);
 }
 
+// Moves stack: a glide left running beside a new drag would carry the tool past
+// where it should end, off the screen at worst, where tool 3 could no longer be picked.
+TEST_F(BedroomRulesTest, AReleaseGlidesHomeExactlyEvenWhenTheToolIsDraggedAgainMidGlide) {
+  playToTool(1);
+  down(kEntryPoint);
+  move({900, 500});
+  up({900, 500});
+  seconds(0.1);
+  down(kNowhere);
+  move({900, 600});
+  up({900, 600});
+  seconds(0.15);
+  EXPECT_AT(room().tool(kMop), (900 + kHome.x) / 2, (500 + kHome.y) / 2);
+  seconds(0.15);
+  EXPECT_AT(room().tool(kMop), kHome.x, kHome.y);
+  EXPECT_EQ(room().tool(kMop)->numberOfRunningActions(), 0);
+}
+
+TEST_F(BedroomRulesTest, ATreatmentStartedMidGlideLandsBesideTheItem) {
+  playToTool(3);
+  down(kHome);
+  move({900, 100});
+  up({900, 100});
+  seconds(0.1);
+  down(kNowhere);
+  move(treaterOn(3));
+  ASSERT_TRUE(room().isTreated(3));
+  seconds(0.5);
+  EXPECT_AT(room().tool(kTreater), treatmentSpot(3).x, treatmentSpot(3).y);
+  seconds(2.0);
+  EXPECT_AT(room().tool(kTreater), treatmentSpot(3).x, treatmentSpot(3).y);
+}
+
 TEST_F(BedroomRulesTest, TheMopsPuddleRingsHideWhileItIsHeldAndShowWhenItIsLetGo) {
   playToTool(1);
   down(kEntryPoint);

@@ -8,6 +8,7 @@
 
 #include "PieceRoom.h"
 #include "RoomFixture.h"
+#include "engine/Actions.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "rooms/CleaningStep.h"
@@ -193,6 +194,23 @@ TEST_F(ToolPiecesTest, AReleaseJumpsOrGlidesHomeAndTreatsRingsAndSelectionAsTheR
   frames(9);
   EXPECT_AT(tool, home.x, home.y);
   EXPECT_EQ(tool->numberOfRunningActions(), 0);
+}
+
+TEST_F(ToolPiecesTest, AReleaseThatStopsTheToolsMovesLandsHomeWhatEverStillMovedIt) {
+  engine::Sprite* tool = add("BC_MainTool_4.png", {1000, 700});
+  const Vec2 home{400, 100};
+  for (bool stops : {false, true}) {
+    tool->stopAllActions();
+    tool->setPosition(1000, 700);
+    int selected = 1;
+    // An earlier glide still running beside the new one: the moves add up.
+    tool->runAction(engine::Actions::moveBy(0.3, {300, 0}));
+    ToolRelease::release(selected, tool, home, {.glideSeconds = 0.3, .stopActions = stops});
+    frames(9);
+    EXPECT_AT(tool, stops ? 700 : 850, 400);
+    frames(9);
+    EXPECT_AT(tool, stops ? home.x : home.x + 300, home.y);
+  }
 }
 
 TEST_F(ToolPiecesTest, AFinishedToolRestsLeavesAndHandsOverToTheNextWithTheRoomsEasing) {
