@@ -55,14 +55,14 @@ class Driver:
         raise RuntimeError(f"{scene} never came")
 
 
-def rest_point(drive, tool):
-    file = f"BC_MainTool_{tool}.png"
+def rest_point(drive, file, actions_at_rest=1):
+    """Where the tool stands still on screen: only its pulse runs, if it has one."""
     for _ in range(100):
         node = drive.node(file)
-        if node["actions"] == 1 and node["x"] > 0:
+        if node["actions"] == actions_at_rest and node["x"] > 0:
             return drive.centre(file)
         drive("wait 0.1")
-    raise RuntimeError(f"tool {tool} never came to rest")
+    raise RuntimeError(f"{file} never came to rest")
 
 
 def probe_offset(drive, gx, gy):
@@ -72,22 +72,28 @@ def probe_offset(drive, gx, gy):
     return probe["x"] - gx, probe["y"] - gy
 
 
-def carry(drive, tool, item):
-    gx, gy = rest_point(drive, tool)
-    sx, sy = drive.centre(f"BC_Dust_{item}.png")
+def slide(drive, start, end, moves=20):
+    (ax, ay), (bx, by) = start, end
+    for i in range(1, moves + 1):
+        drive(f"move {ax + (bx - ax) * i / moves} {ay + (by - ay) * i / moves}")
+        drive("frames 1")
+
+
+def carry(drive, tool_file, dirt_file, actions_at_rest=1):
+    """Picks the tool where it rests and brings its working end onto the dirt."""
+    gx, gy = rest_point(drive, tool_file, actions_at_rest)
+    sx, sy = drive.centre(dirt_file)
     drive(f"down {gx} {gy}")
     ox, oy = probe_offset(drive, gx, gy)
     fx, fy = sx - ox, sy - oy
-    for i in range(1, 21):
-        drive(f"move {gx + (fx - gx) * i / 20} {gy + (fy - gy) * i / 20}")
-        drive("frames 1")
+    slide(drive, (gx, gy), (fx, fy))
     return fx, fy
 
 
-def rub_away(drive, tool, item):
-    fx, fy = carry(drive, tool, item)
+def rub_away(drive, tool_file, dirt_file, actions_at_rest=1):
+    fx, fy = carry(drive, tool_file, dirt_file, actions_at_rest)
     for i in range(3000):
-        if i % 10 == 0 and drive.node(f"BC_Dust_{item}.png")["opacity"] == 0:
+        if i % 10 == 0 and drive.node(dirt_file)["opacity"] == 0:
             break
         drive(f"move {fx + (20 if i % 4 < 2 else -20)} {fy}")
         drive("frames 1")
@@ -105,14 +111,14 @@ def sprayed(drive, item):
 
 
 def clean_bathroom(drive, shoot):
-    rub_away(drive, 1, 4)
+    rub_away(drive, "BC_MainTool_1.png", "BC_Dust_4.png")
     shoot("bathroom, brush done")
-    rub_away(drive, 2, 3)
-    rub_away(drive, 2, 5)
+    rub_away(drive, "BC_MainTool_2.png", "BC_Dust_3.png")
+    rub_away(drive, "BC_MainTool_2.png", "BC_Dust_5.png")
     for _ in range(3):
         for item in (1, 2, 6, 7):
             if not sprayed(drive, item):
-                carry(drive, 3, item)
+                carry(drive, "BC_MainTool_3.png", f"BC_Dust_{item}.png")
                 drive("wait 1.0")
                 if item == 2:
                     shoot("bathroom, spraying")
@@ -120,31 +126,13 @@ def clean_bathroom(drive, shoot):
                 x, y = drive.centre("BC_MainTool_3.png")
                 drive(f"up {x} {y}")
                 drive("frames 1")
-    x, y = rest_point(drive, 3)
+    x, y = rest_point(drive, "BC_MainTool_3.png")
     drive(f"down {x} {y}")
     drive(f"move {x + 30} {y}")
     drive(f"up {x + 30} {y}")
     for item in (1, 2, 6, 7):
-        rub_away(drive, 4, item)
+        rub_away(drive, "BC_MainTool_4.png", f"BC_Dust_{item}.png")
     drive("wait 3.0")
-
-
-def bedroom_rest_point(drive, tool):
-    """Bedroom tools do not pulse: at rest nothing moves them."""
-    file = f"RC_mainTool_{tool}.png"
-    for _ in range(100):
-        node = drive.node(file)
-        if node["actions"] == 0 and node["x"] > 0:
-            return drive.centre(file)
-        drive("wait 0.1")
-    raise RuntimeError(f"bedroom tool {tool} never came to rest")
-
-
-def slide(drive, start, end, moves=20):
-    (ax, ay), (bx, by) = start, end
-    for i in range(1, moves + 1):
-        drive(f"move {ax + (bx - ax) * i / moves} {ay + (by - ay) * i / moves}")
-        drive("frames 1")
 
 
 def bin_litter(drive, item, shoot=None):
@@ -160,44 +148,27 @@ def bin_litter(drive, item, shoot=None):
     drive("wait 3.2")
 
 
-def bedroom_carry(drive, tool, file):
-    gx, gy = bedroom_rest_point(drive, tool)
-    sx, sy = drive.centre(file)
-    drive(f"down {gx} {gy}")
-    ox, oy = probe_offset(drive, gx, gy)
-    fx, fy = sx - ox, sy - oy
-    slide(drive, (gx, gy), (fx, fy))
-    return fx, fy
-
-
-def bedroom_rub_away(drive, tool, file):
-    fx, fy = bedroom_carry(drive, tool, file)
-    for i in range(3000):
-        if i % 10 == 0 and drive.node(file)["opacity"] == 0:
-            break
-        drive(f"move {fx + (20 if i % 4 < 2 else -20)} {fy}")
-        drive("frames 1")
-    drive(f"up {fx} {fy}")
-    drive("frames 1")
+def bedroom_tool(tool):
+    return f"RC_mainTool_{tool}.png"
 
 
 def clean_bedroom(drive, shoot):
     for item in range(1, 9):
         bin_litter(drive, item, shoot if item == 8 else None)
     for puddle in (1, 2, 3):
-        bedroom_rub_away(drive, 1, f"Rc_waterOnFloor{puddle}.png")
+        rub_away(drive, bedroom_tool(1), f"Rc_waterOnFloor{puddle}.png", 0)
         if puddle == 1:
             shoot("bedroom, the mop on the puddles")
     for item in (1, 2):
-        bedroom_rub_away(drive, 2, f"rc_windows_Durt{item}.png")
+        rub_away(drive, bedroom_tool(2), f"rc_windows_Durt{item}.png", 0)
         if item == 1:
             shoot("bedroom, the window rubbed")
     for item in (4, 3, 5):
-        bedroom_carry(drive, 3, f"rc_windows_Durt{item}.png")
+        carry(drive, bedroom_tool(3), f"rc_windows_Durt{item}.png", 0)
         drive("wait 0.9")
         if item == 3:
             shoot("bedroom, a treatment")
-        x, y = drive.centre("RC_mainTool_3.png")
+        x, y = drive.centre(bedroom_tool(3))
         drive(f"up {x} {y}")
         drive("wait 1.6")
     drive("wait 3.0")

@@ -5,20 +5,17 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "hosts/headless/DriverSession.h"
+#include "DriverPlay.h"
 #include "rooms/BathroomLayout.h"
 
 using nlohmann::json;
 
 namespace {
 
-struct Point {
-  double x, y;
-};
+using Point = DriverPlay::Point;
 
 // Where each tool's working area sits beside the finger (the room's probe offsets).
 const engine::Vec2 kProbeOffsets[] = {{},
@@ -28,60 +25,15 @@ const engine::Vec2 kProbeOffsets[] = {{},
                                       BathroomLayout::kTowelProbeOffset};
 constexpr int kMaxRubMoves = 3000;
 
-class BathroomRealPackTest : public ::testing::Test {
+class BathroomRealPackTest : public ::testing::Test, public DriverPlay {
  protected:
-  json run(const std::string& line) {
-    json reply = json::parse(driver_.execute(line));
-    EXPECT_TRUE(reply["ok"].get<bool>()) << line << " -> " << reply.dump();
-    return reply;
-  }
-  static std::string at(const char* command, Point p) {
-    std::ostringstream line;
-    line << command << ' ' << p.x << ' ' << p.y;
-    return line.str();
-  }
-  std::string scene() { return run("scene")["scene"]; }
-  bool inTransition() { return run("scene")["transition"].get<bool>(); }
-  json node(const std::string& file) {
-    const json nodes = run("find " + file)["nodes"];
-    EXPECT_EQ(nodes.size(), 1u) << file;
-    return nodes.empty() ? json::object() : nodes[0];
-  }
-  static Point centre(const json& n) {
-    const json& box = n["wbox"];
-    return {box[0].get<double>() + box[2].get<double>() / 2, box[1].get<double>() + box[3].get<double>() / 2};
-  }
-  static Point place(const json& n) { return {n["x"].get<double>(), n["y"].get<double>()}; }
   static std::string toolFile(int tool) { return "BC_MainTool_" + std::to_string(tool) + ".png"; }
   static std::string stainFile(int item) { return "BC_Dust_" + std::to_string(item) + ".png"; }
   int opacity(int item) { return node(stainFile(item))["opacity"]; }
 
-  void waitFor(const std::string& wanted, double maxSeconds) {
-    for (double t = 0; t < maxSeconds && (scene() != wanted || inTransition()); t += 0.1) run("wait 0.1");
-    ASSERT_EQ(scene(), wanted);
-    ASSERT_FALSE(inTransition());
-  }
-  void tapOn(const std::string& file) { run(at("tap", centre(node(file)))); }
+  // Only its pulse runs on a tool at rest.
+  Point waitForToolAtRest(int tool) { return waitForRest(toolFile(tool), 1); }
 
-  // The tool stands still where it rests: only its pulse runs.
-  Point waitForToolAtRest(int tool) {
-    for (int i = 0; i < 100; ++i) {
-      const json n = node(toolFile(tool));
-      if (n["actions"] == 1 && n["x"].get<double>() > 0) return centre(n);
-      run("wait 0.1");
-    }
-    ADD_FAILURE() << "tool " << tool << " never came to rest: " << node(toolFile(tool)).dump();
-    return {};
-  }
-
-  // A finger path of one move per frame.
-  void slide(Point from, Point to, int moves) {
-    for (int i = 1; i <= moves; ++i) {
-      const double f = static_cast<double>(i) / moves;
-      run(at("move", {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f}));
-      run("frames 1");
-    }
-  }
   // Picks the tool where it rests and carries its working end onto the stain.
   Point carry(int tool, int item) {
     const Point grip = waitForToolAtRest(tool);
@@ -129,25 +81,10 @@ class BathroomRealPackTest : public ::testing::Test {
     run(at("up", place(node(toolFile(3)))));
     run("frames 1");
   }
-
-  DriverSession driver_{HeadlessSession::Options{}};
 };
 
 TEST_F(BathroomRealPackTest, AChildCleansTheBathroomFromLevelSelection) {
-  run("launch");
-  waitFor("MainScreen", 5);
-  run("wait 1.0");
-  tapOn("tbn_Play.png");
-  waitFor("Level_screen", 10);
-  run("wait 1.1");
-  for (int page = 1; page < 4; ++page) {
-    tapOn("ls_next.png");
-    run("wait 1.4");
-  }
-  ASSERT_EQ(run("state")["state"]["level_count"], 4);
-  tapOn("ls_level_4.png");
-  waitFor("BathRoomViewCleanning", 3);
-  run("audio");
+  openRoom(4, "BathRoomViewCleanning");
 
   rubTool(1, {4});
   rubTool(2, {3, 5});

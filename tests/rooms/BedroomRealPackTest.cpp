@@ -5,45 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
-#include "hosts/headless/DriverSession.h"
+#include "DriverPlay.h"
 #include "rooms/BedroomLayout.h"
 
 using nlohmann::json;
 
 namespace {
 
-struct Point {
-  double x, y;
-};
+using Point = DriverPlay::Point;
 
 constexpr int kMaxRubMoves = 3000;
 
-class BedroomRealPackTest : public ::testing::Test {
+class BedroomRealPackTest : public ::testing::Test, public DriverPlay {
  protected:
-  json run(const std::string& line) {
-    json reply = json::parse(driver_.execute(line));
-    EXPECT_TRUE(reply["ok"].get<bool>()) << line << " -> " << reply.dump();
-    return reply;
-  }
-  static std::string at(const char* command, Point p) {
-    std::ostringstream line;
-    line << command << ' ' << p.x << ' ' << p.y;
-    return line.str();
-  }
-  std::string scene() { return run("scene")["scene"]; }
-  bool inTransition() { return run("scene")["transition"].get<bool>(); }
-  json node(const std::string& file) {
-    const json nodes = run("find " + file)["nodes"];
-    EXPECT_EQ(nodes.size(), 1u) << file;
-    return nodes.empty() ? json::object() : nodes[0];
-  }
-  static Point centre(const json& n) {
-    const json& box = n["wbox"];
-    return {box[0].get<double>() + box[2].get<double>() / 2, box[1].get<double>() + box[3].get<double>() / 2};
-  }
   static std::string numbered(const char* format, int number) {
     char name[64];
     std::snprintf(name, sizeof name, format, number);
@@ -51,32 +27,8 @@ class BedroomRealPackTest : public ::testing::Test {
   }
   static std::string toolFile(int tool) { return numbered(BedroomLayout::kToolFormat, tool); }
 
-  void waitFor(const std::string& wanted, double maxSeconds) {
-    for (double t = 0; t < maxSeconds && (scene() != wanted || inTransition()); t += 0.1) run("wait 0.1");
-    ASSERT_EQ(scene(), wanted);
-    ASSERT_FALSE(inTransition());
-  }
-  void tapOn(const std::string& file) { run(at("tap", centre(node(file)))); }
-
   // The bedroom's tools do not pulse: at rest nothing moves them.
-  Point waitForToolAtRest(int tool) {
-    for (int i = 0; i < 100; ++i) {
-      const json n = node(toolFile(tool));
-      if (n["actions"] == 0 && n["x"].get<double>() > 0) return centre(n);
-      run("wait 0.1");
-    }
-    ADD_FAILURE() << "tool " << tool << " never came to rest: " << node(toolFile(tool)).dump();
-    return {};
-  }
-
-  // A finger path of one move per frame.
-  void slide(Point from, Point to, int moves) {
-    for (int i = 1; i <= moves; ++i) {
-      const double f = static_cast<double>(i) / moves;
-      run(at("move", {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f}));
-      run("frames 1");
-    }
-  }
+  Point waitForToolAtRest(int tool) { return waitForRest(toolFile(tool), 0); }
 
   void binLitter(int item) {
     const std::string file = numbered(BedroomLayout::kLitterFormat, item);
@@ -121,23 +73,10 @@ class BedroomRealPackTest : public ::testing::Test {
     run(at("up", centre(node(toolFile(BedroomLayout::kTreater)))));
     run("frames 1");
   }
-
-  DriverSession driver_{HeadlessSession::Options{}};
 };
 
 TEST_F(BedroomRealPackTest, AChildCleansTheBedroomFromLevelSelection) {
-  run("launch");
-  waitFor("MainScreen", 5);
-  run("wait 1.0");
-  tapOn("tbn_Play.png");
-  waitFor("Level_screen", 10);
-  run("wait 1.1");
-  tapOn("ls_next.png");
-  run("wait 1.4");
-  ASSERT_EQ(run("state")["state"]["level_count"], 2);
-  tapOn("ls_level_2.png");
-  waitFor("RoomCleanning", 3);
-  run("audio");
+  openRoom(2, "RoomCleanning");
 
   for (int item = 1; item <= BedroomLayout::kLitterCount; ++item) binLitter(item);
   for (int puddle = 1; puddle <= BedroomLayout::kPuddleCount; ++puddle) {

@@ -11,7 +11,18 @@ using namespace BedroomLayout;
 
 namespace {
 
-class BedroomRulesTest : public BedroomTest {};
+class BedroomRulesTest : public BedroomTest {
+ protected:
+  // Lets the tool go at `far` and, 0.1 s into its glide home, touches again off
+  // any tool: the kept selection is in hand once more.
+  void letGoFarAndTouchAgain(Vec2 pick, Vec2 far) {
+    down(pick);
+    move(far);
+    up(far);
+    seconds(0.1);
+    down(kNowhere);
+  }
+};
 
 TEST_F(BedroomRulesTest, OfTwoOverlappingLitterItemsOnlyTheLowerNumberBouncesSoundsAndIsDragged) {
   room().litterItem(3)->setPosition(kLitterHomes[2] + Vec2{30, 0});
@@ -112,11 +123,7 @@ TEST_F(BedroomRulesTest, AfterAReleaseADragStartingOnNoToolMovesTheSameToolAndCl
 // where it should end, off the screen at worst, where tool 3 could no longer be picked.
 TEST_F(BedroomRulesTest, AReleaseGlidesHomeExactlyEvenWhenTheToolIsDraggedAgainMidGlide) {
   playToTool(1);
-  down(kEntryPoint);
-  move({900, 500});
-  up({900, 500});
-  seconds(0.1);
-  down(kNowhere);
+  letGoFarAndTouchAgain(kEntryPoint, {900, 500});
   move({900, 600});
   up({900, 600});
   seconds(0.15);
@@ -128,11 +135,7 @@ TEST_F(BedroomRulesTest, AReleaseGlidesHomeExactlyEvenWhenTheToolIsDraggedAgainM
 
 TEST_F(BedroomRulesTest, ATreatmentStartedMidGlideLandsBesideTheItem) {
   playToTool(3);
-  down(kHome);
-  move({900, 100});
-  up({900, 100});
-  seconds(0.1);
-  down(kNowhere);
+  letGoFarAndTouchAgain(kHome, {900, 100});
   move(treaterOn(3));
   ASSERT_TRUE(room().isTreated(3));
   seconds(0.5);

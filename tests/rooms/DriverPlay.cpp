@@ -1,0 +1,79 @@
+#include "DriverPlay.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using nlohmann::json;
+
+json DriverPlay::run(const std::string& line) {
+  json reply = json::parse(driver_.execute(line));
+  EXPECT_TRUE(reply["ok"].get<bool>()) << line << " -> " << reply.dump();
+  return reply;
+}
+
+std::string DriverPlay::at(const char* command, Point p) {
+  std::ostringstream line;
+  line << command << ' ' << p.x << ' ' << p.y;
+  return line.str();
+}
+
+std::string DriverPlay::scene() { return run("scene")["scene"]; }
+
+bool DriverPlay::inTransition() { return run("scene")["transition"].get<bool>(); }
+
+json DriverPlay::node(const std::string& file) {
+  const json nodes = run("find " + file)["nodes"];
+  EXPECT_EQ(nodes.size(), 1u) << file;
+  return nodes.empty() ? json::object() : nodes[0];
+}
+
+DriverPlay::Point DriverPlay::centre(const json& n) {
+  const json& box = n["wbox"];
+  return {box[0].get<double>() + box[2].get<double>() / 2, box[1].get<double>() + box[3].get<double>() / 2};
+}
+
+DriverPlay::Point DriverPlay::place(const json& n) { return {n["x"].get<double>(), n["y"].get<double>()}; }
+
+void DriverPlay::waitFor(const std::string& sceneClass, double maxSeconds) {
+  for (double t = 0; t < maxSeconds && (scene() != sceneClass || inTransition()); t += 0.1) run("wait 0.1");
+  ASSERT_EQ(scene(), sceneClass);
+  ASSERT_FALSE(inTransition());
+}
+
+void DriverPlay::tapOn(const std::string& file) { run(at("tap", centre(node(file)))); }
+
+DriverPlay::Point DriverPlay::waitForRest(const std::string& file, int actionsAtRest) {
+  for (int i = 0; i < 100; ++i) {
+    const json n = node(file);
+    if (n["actions"] == actionsAtRest && n["x"].get<double>() > 0) return centre(n);
+    run("wait 0.1");
+  }
+  ADD_FAILURE() << file << " never came to rest: " << node(file).dump();
+  return {};
+}
+
+void DriverPlay::slide(Point from, Point to, int moves) {
+  for (int i = 1; i <= moves; ++i) {
+    const double f = static_cast<double>(i) / moves;
+    run(at("move", {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f}));
+    run("frames 1");
+  }
+}
+
+void DriverPlay::openRoom(int number, const std::string& sceneClass) {
+  run("launch");
+  waitFor("MainScreen", 5);
+  run("wait 1.0");
+  tapOn("tbn_Play.png");
+  waitFor("Level_screen", 10);
+  run("wait 1.1");
+  for (int page = 1; page < number; ++page) {
+    tapOn("ls_next.png");
+    run("wait 1.4");
+  }
+  ASSERT_EQ(run("state")["state"]["level_count"], number);
+  tapOn("ls_level_" + std::to_string(number) + ".png");
+  waitFor(sceneClass, 3);
+  run("audio");
+}
