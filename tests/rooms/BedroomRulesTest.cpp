@@ -103,7 +103,15 @@ TEST_F(BedroomRulesTest, AFinishedToolIsNotCaughtAgainDuringItsRestOrItsFlight) 
   EXPECT_AT(room().tool(kMop), kOffScreen.x, kOffScreen.y);
 }
 
-TEST_F(BedroomRulesTest, AfterAReleaseADragStartingOnNoToolMovesTheSameToolAndCleans) {
+struct KeptCase {
+  const char* start;
+  Vec2 at;
+};
+
+class BedroomKeptSelection : public BedroomTest, public ::testing::WithParamInterface<KeptCase> {};
+
+// Kept as the room was made: even a touch on the settings button drags the tool.
+TEST_P(BedroomKeptSelection, AfterAReleaseADragStartingOnNoToolMovesTheSameToolAndCleans) {
   playToTool(1);
   down(kEntryPoint);
   rub(mopOn(1), 10);
@@ -112,12 +120,17 @@ TEST_F(BedroomRulesTest, AfterAReleaseADragStartingOnNoToolMovesTheSameToolAndCl
   seconds(0.3);
   EXPECT_AT(room().tool(kMop), kHome.x, kHome.y);
   takeAudio();
-  down(kNowhere);
-  EXPECT_TRUE(takeAudio().empty()) << "no new pick-up";
+  down(GetParam().at);
+  EXPECT_EQ(effects(takeAudio(), "Tap_Sound.mp3"), GetParam().at == kNowhere ? 0 : 1) << "only the panel's own tap";
   move(mopOn(1));
   EXPECT_AT(room().tool(kMop), mopOn(1).x, mopOn(1).y - 100);
   EXPECT_EQ(room().puddle(1)->opacity(), 255 - 11);
 }
+
+INSTANTIATE_TEST_SUITE_P(Starts, BedroomKeptSelection,
+                         ::testing::Values(KeptCase{"nowhere", BedroomTest::kNowhere},
+                                           KeptCase{"settingsButton", {65, 705}}),
+                         [](const auto& info) { return std::string(info.param.start); });
 
 // Moves stack: a glide left running beside a new drag would carry the tool past
 // where it should end, off the screen at worst, where tool 3 could no longer be picked.

@@ -11,13 +11,13 @@
 // from those sizes and the room's layout header.
 class BedroomTest : public RoomFixture {
  public:
+  static constexpr engine::Vec2 kNowhere{700, 700};
   // Where the finger puts the tool's working area on the item it works on.
   static engine::Vec2 mopOn(int puddle);
   static engine::Vec2 rubberOn(int item);
   static engine::Vec2 treaterOn(int item);
 
  protected:
-  static constexpr engine::Vec2 kNowhere{700, 700};
   static constexpr engine::Vec2 kBinIn = LitterBin::kInPoint;
   static constexpr engine::Vec2 kEntryPoint = BedroomLayout::kToolPoints[BedroomLayout::kEntryPoint];
   static constexpr engine::Vec2 kOffScreen = BedroomLayout::kToolPoints[BedroomLayout::kOffScreenSpot];
