@@ -205,7 +205,7 @@ void RoomCleanning::rub(int tool) {
   const DirtRings rings = ringsOf(tool);
   bool stepped = false;
   for (int item : rings.numbers()) {
-    engine::Sprite* dirt = tool == kMop ? puddles_[item] : windowDirt_[item];
+    engine::Sprite* dirt = rubbedItem(tool, item);
     if (dirt->opacity() != 0 && probe_->boundingBox().intersectsRect(dirt->boundingBox())) {
       CleaningStep::apply(dirt, tool == kMop ? puddleRings_[item] : windowRings_[item], -kRubSteps[tool]);
       stepped = true;
@@ -217,6 +217,10 @@ void RoomCleanning::rub(int tool) {
   if (ToolCompletion::isDue(ToolCompletion::On::SameEvent, stepped, allRubbedAway(tool), toolDone_[tool])) {
     finishRubbing(tool);
   }
+}
+
+engine::Sprite* RoomCleanning::rubbedItem(int tool, int item) const {
+  return tool == kMop ? puddles_[item] : windowDirt_[item];
 }
 
 bool& RoomCleanning::celebratedFlag(int tool, int item) {
@@ -232,7 +236,7 @@ void RoomCleanning::celebrateOnItem(engine::Sprite* item, bool& celebrated) {
 bool RoomCleanning::allRubbedAway(int tool) const {
   const DirtRings rings = ringsOf(tool);
   for (int item : rings.numbers()) {
-    if ((tool == kMop ? puddles_[item] : windowDirt_[item])->opacity() != 0) return false;
+    if (rubbedItem(tool, item)->opacity() != 0) return false;
   }
   return true;
 }

@@ -80,6 +80,7 @@ class RoomCleanning : public engine::Layer {
   DirtRings ringsOf(int tool) const;
 
   void rub(int tool);
+  engine::Sprite* rubbedItem(int tool, int item) const;
   // The item's own burst, on the first move event after it reached 0.
   void celebrateOnItem(engine::Sprite* item, bool& celebrated);
   bool& celebratedFlag(int tool, int item);
