@@ -259,4 +259,31 @@ TEST_F(BedroomRulesTest, ToolThreeTreatsOneItemPerPickUpAndNoItemTwice) {
   EXPECT_FALSE(room().isToolDone(kTreater));
 }
 
+class BedroomScaledTest : public BedroomTest {
+ protected:
+  BedroomScaledTest() : BedroomTest(kScaledWindow) {}
+  static Vec2 scaled(Vec2 p) { return {p.x * 2, p.y * 1.5f}; }
+};
+
+// At a design scale of (2, 1.5): positions scale, the probe's start and the
+// tools' offsets beside the finger stay raw.
+TEST_F(BedroomScaledTest, PositionsFollowTheDesignScaleAndOffsetsStayRaw) {
+  const Vec2 home = scaled(kLitterHomes[1]);
+  EXPECT_AT(room().litterItem(1), home.x, home.y);
+  EXPECT_FLOAT_EQ(room().litterItem(1)->scaleX(), 2.0f);
+  EXPECT_FLOAT_EQ(room().litterRing(1)->scaleY(), 1.5f);
+  EXPECT_AT(room().probe(), 1024 * 10000, 576);
+  EXPECT_AT(room().dustBin(), 3000, 298.5f);
+  down(home);
+  seconds(LitterBin::kBinMoveSeconds);
+  move(scaled(kBinIn));
+  EXPECT_EQ(room().litterItem(1)->opacity(), LitterBin::kBinnedOpacity);
+  seconds(kDropCycleSeconds);
+  room().tool(kMop)->setPosition(scaled(kHome));
+  down(scaled(kHome));
+  move({600, 600});
+  EXPECT_AT(room().tool(kMop), 600, 500);
+  EXPECT_AT(room().probe(), 600, 425);
+}
+
 }  // namespace

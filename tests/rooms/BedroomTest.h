@@ -25,6 +25,7 @@ class BedroomTest : public RoomFixture {
   // A drop's whole cycle: the hop, the wobble and the bin back outside.
   static constexpr double kDropCycleSeconds = 3.2;
 
+  explicit BedroomTest(engine::Size window = {1024, 768}) : RoomFixture(window) {}
   void SetUp() override;
 
   RoomCleanning& room() const { return *room_; }
