@@ -2,6 +2,7 @@
 
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
+#include "rooms/RoomMotion.h"
 #include "shell/DesignSprite.h"
 
 using engine::Actions;
@@ -20,7 +21,7 @@ engine::IntervalPtr Bubbles::growing(double waitSeconds, double seconds, float f
 }
 
 engine::IntervalPtr Bubbles::shrinking(double waitSeconds, double seconds) {
-  return Actions::sequence(Actions::delay(waitSeconds), Actions::scaleTo(seconds, 0));
+  return RoomMotion::shrinkAway(waitSeconds, seconds);
 }
 
 bool Bubbles::isUnstarted(const engine::Sprite* bubble) { return bubble->scaleX() == 0; }

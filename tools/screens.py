@@ -55,14 +55,14 @@ class Driver:
         raise RuntimeError(f"{scene} never came")
 
 
-def rest_point(drive, tool):
-    file = f"BC_MainTool_{tool}.png"
+def rest_point(drive, file, actions_at_rest=1):
+    """Where the tool stands still on screen: only its pulse runs, if it has one."""
     for _ in range(100):
         node = drive.node(file)
-        if node["actions"] == 1 and node["x"] > 0:
+        if node["actions"] == actions_at_rest and node["x"] > 0:
             return drive.centre(file)
         drive("wait 0.1")
-    raise RuntimeError(f"tool {tool} never came to rest")
+    raise RuntimeError(f"{file} never came to rest")
 
 
 def probe_offset(drive, gx, gy):
@@ -72,8 +72,9 @@ def probe_offset(drive, gx, gy):
     return probe["x"] - gx, probe["y"] - gy
 
 
-def carry(drive, tool, item):
-    return carry_to(drive, rest_point(drive, tool), drive.centre(f"BC_Dust_{item}.png"))
+def carry(drive, tool_file, dirt_file, actions_at_rest=1):
+    """Picks the tool where it rests and brings its working end onto the dirt."""
+    return carry_to(drive, rest_point(drive, tool_file, actions_at_rest), drive.centre(dirt_file))
 
 
 def carry_to(drive, grip, target):
@@ -89,10 +90,10 @@ def carry_to(drive, grip, target):
     return fx, fy
 
 
-def rub_away(drive, tool, item):
-    fx, fy = carry(drive, tool, item)
+def rub_away(drive, tool_file, dirt_file, actions_at_rest=1):
+    fx, fy = carry(drive, tool_file, dirt_file, actions_at_rest)
     for i in range(3000):
-        if i % 10 == 0 and drive.node(f"BC_Dust_{item}.png")["opacity"] == 0:
+        if i % 10 == 0 and drive.node(dirt_file)["opacity"] == 0:
             break
         drive(f"move {fx + (20 if i % 4 < 2 else -20)} {fy}")
         drive("frames 1")
@@ -110,14 +111,14 @@ def sprayed(drive, item):
 
 
 def clean_bathroom(drive, shoot):
-    rub_away(drive, 1, 4)
+    rub_away(drive, "BC_MainTool_1.png", "BC_Dust_4.png")
     shoot("bathroom, brush done")
-    rub_away(drive, 2, 3)
-    rub_away(drive, 2, 5)
+    rub_away(drive, "BC_MainTool_2.png", "BC_Dust_3.png")
+    rub_away(drive, "BC_MainTool_2.png", "BC_Dust_5.png")
     for _ in range(3):
         for item in (1, 2, 6, 7):
             if not sprayed(drive, item):
-                carry(drive, 3, item)
+                carry(drive, "BC_MainTool_3.png", f"BC_Dust_{item}.png")
                 drive("wait 1.0")
                 if item == 2:
                     shoot("bathroom, spraying")
@@ -125,12 +126,12 @@ def clean_bathroom(drive, shoot):
                 x, y = drive.centre("BC_MainTool_3.png")
                 drive(f"up {x} {y}")
                 drive("frames 1")
-    x, y = rest_point(drive, 3)
+    x, y = rest_point(drive, "BC_MainTool_3.png")
     drive(f"down {x} {y}")
     drive(f"move {x + 30} {y}")
     drive(f"up {x + 30} {y}")
     for item in (1, 2, 6, 7):
-        rub_away(drive, 4, item)
+        rub_away(drive, "BC_MainTool_4.png", f"BC_Dust_{item}.png")
     drive("wait 3.0")
 
 
@@ -201,7 +202,7 @@ def box_centre(node):
     return x + w / 2, y + h / 2
 
 
-def slide(drive, start, end, moves):
+def slide(drive, start, end, moves=20):
     (ax, ay), (bx, by) = start, end
     for i in range(1, moves + 1):
         drive(f"move {ax + (bx - ax) * i / moves} {ay + (by - ay) * i / moves}")
@@ -461,6 +462,62 @@ def visit(drive, shoot, level, room_class, name, clean, settle):
     shoot(f"{name} at its end")
 
 
+def bin_bedroom_litter(drive, item, shoot=None):
+    start = drive.centre(f"RC_MoveBleObject_{item}.png")
+    drive(f"down {start[0]} {start[1]}")
+    drive("wait 0.5")
+    bx, by = drive.centre("KV_Dustbin.png")
+    slide(drive, start, (bx, by))
+    if shoot:
+        drive("wait 0.6")
+        shoot("bedroom, litter into the bin")
+    drive(f"up {bx} {by}")
+    drive("wait 3.2")
+
+
+def bedroom_tool(tool):
+    return f"RC_mainTool_{tool}.png"
+
+
+def clean_bedroom(drive, shoot):
+    for item in range(1, 9):
+        bin_bedroom_litter(drive, item, shoot if item == 8 else None)
+    for puddle in (1, 2, 3):
+        rub_away(drive, bedroom_tool(1), f"Rc_waterOnFloor{puddle}.png", 0)
+        if puddle == 1:
+            shoot("bedroom, the mop on the puddles")
+    for item in (1, 2):
+        rub_away(drive, bedroom_tool(2), f"rc_windows_Durt{item}.png", 0)
+        if item == 1:
+            shoot("bedroom, the window rubbed")
+    for item in (4, 3, 5):
+        carry(drive, bedroom_tool(3), f"rc_windows_Durt{item}.png", 0)
+        drive("wait 0.9")
+        if item == 3:
+            shoot("bedroom, a treatment")
+        x, y = drive.centre(bedroom_tool(3))
+        drive(f"up {x} {y}")
+        drive("wait 1.6")
+    drive("wait 3.0")
+
+
+def play_bedroom(drive, shoot):
+    drive("launch")
+    drive.wait_for("MainScreen", 5)
+    drive("wait 1.0")
+    drive.tap("tbn_Play.png")
+    drive.wait_for("Level_screen", 10)
+    drive("wait 1.1")
+    drive.tap("ls_next.png")
+    drive("wait 1.4")
+    drive.tap("ls_level_2.png")
+    drive.wait_for("RoomCleanning", 3)
+    drive("wait 1.0")
+    shoot("bedroom at its start")
+    clean_bedroom(drive, shoot)
+    shoot("bedroom at its end")
+
+
 def sheet(shots, out):
     columns, width = 3, 400
     height = width * 3 // 4
@@ -493,7 +550,7 @@ def main():
             drive(f"screenshot {path}")
             shots.append((title, path))
 
-        for room_play in (play, play_toilet):
+        for room_play in (play, play_toilet, play_bedroom):
             drive = Driver(args.driver)
             room_play(drive, shoot)
             drive.close()

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "BedroomChild.h"
 #include "GardenChild.h"
 #include "engine/Director.h"
 #include "engine/ParticleSystem.h"
@@ -17,6 +18,7 @@
 #include "hosts/headless/HeadlessSession.h"
 #include "rooms/BathRoomViewCleanning.h"
 #include "rooms/GardenView.h"
+#include "rooms/RoomCleanning.h"
 #include "rooms/ShinkView.h"
 #include "rooms/SinkLayout.h"
 #include "rooms/ToilateView.h"
@@ -301,6 +303,30 @@ TEST_P(RandomInputTest, TheSinkSurvivesRandomFingersAndAChildStillFinishesIt) {
   SinkChild child(session_);
   child.play();
   child.expectFinished();
+}
+
+TEST_P(RandomInputTest, TheBedroomSurvivesRandomFingersAndAChildStillFinishesIt) {
+  mashInside<RoomCleanning>("RoomCleanning");
+  // Then fingers without the back key in the litter stage and in the first tool's, a
+  // child playing in between; the settings panel may still lead out of the room.
+  backKey_ = false;
+  enterAnew<RoomCleanning>();
+  mash(10.0);
+  settle();
+  if (shownScreen() == "RoomCleanning") {
+    auto* room = dynamic_cast<RoomCleanning*>(director().runningScene()->children().front());
+    BedroomChild(session_, *room).binAllLitter();
+    mash(10.0);
+    settle();
+  }
+  if (shownScreen() != "RoomCleanning") {
+    director().replaceScene(RoomCleanning::createScene());
+    session_.advanceFrames(1);
+  }
+  ASSERT_EQ(shownScreen(), "RoomCleanning");
+  auto* room = dynamic_cast<RoomCleanning*>(director().runningScene()->children().front());
+  ASSERT_NE(room, nullptr);
+  EXPECT_TRUE(BedroomChild(session_, *room).finish());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputTest, ::testing::Values(1u, 2u, 3u));

@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "rooms/BathRoomViewCleanning.h"
 #include "rooms/GardenView.h"
+#include "rooms/RoomCleanning.h"
 #include "rooms/RoomTable.h"
 #include "rooms/ShinkView.h"
 #include "rooms/ToilateView.h"
@@ -31,6 +32,7 @@ struct BuiltRoom {
 TEST_F(RoomTableTest, EveryBuiltRoomHasItsSceneFactoryAndTheOthersNone) {
   const BuiltRoom built[] = {
       {kGarden, holdsOnly<GardenView>},
+      {kBedroom, holdsOnly<RoomCleanning>},
       {kKitchen, holdsOnly<kitchenCleaningView>},
       {kBathroom, holdsOnly<BathRoomViewCleanning>},
       {kToilet, holdsOnly<ToilateView>},
@@ -41,7 +43,7 @@ TEST_F(RoomTableTest, EveryBuiltRoomHasItsSceneFactoryAndTheOthersNone) {
     ASSERT_TRUE(factory) << room.number;
     EXPECT_TRUE(room.isItsScene(factory())) << room.number;
   }
-  for (int room : std::initializer_list<int>{0, kBedroom, 7}) {
+  for (int room : std::initializer_list<int>{0, 7}) {
     EXPECT_FALSE(RoomTable::sceneFactory(room)) << room;
   }
 }

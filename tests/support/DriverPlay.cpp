@@ -63,3 +63,13 @@ int DriverPlay::effectsIn(const json& events, const std::string& file) {
   for (const json& event : events) count += event.value("file", "") == file;
   return count;
 }
+
+DriverPlay::Point DriverPlay::waitForRest(const std::string& file, int actionsAtRest) {
+  for (int i = 0; i < 100; ++i) {
+    const json n = node(file);
+    if (n["actions"] == actionsAtRest && n["x"].get<double>() > 0) return centre(n);
+    run("wait 0.1");
+  }
+  ADD_FAILURE() << file << " never came to rest: " << node(file).dump();
+  return {};
+}

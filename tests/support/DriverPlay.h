@@ -38,6 +38,9 @@ class DriverPlay : public ::testing::Test {
     chooseRoom(room, roomClass);
   }
   void tapOn(const std::string& file) { run(at("tap", centre(node(file)))); }
+  // The centre of the tool from `file` once it stands on screen running no more
+  // than `actionsAtRest` actions (a pulse, in rooms whose tools breathe).
+  Point waitForRest(const std::string& file, int actionsAtRest);
   // A finger path of one move per frame.
   void slide(Point from, Point to, int moves);
   // How often `events` (the reply of `audio`) start `file`.
