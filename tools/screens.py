@@ -178,25 +178,6 @@ def clean_toilet(drive, shoot):
     drive("wait 1.0")
 
 
-def play_toilet(drive, shoot):
-    drive("launch")
-    drive.wait_for("MainScreen", 5)
-    drive("wait 1.0")
-    drive.tap("tbn_Play.png")
-    drive.wait_for("Level_screen", 10)
-    drive("wait 1.1")
-    for _ in range(4):
-        drive.tap("ls_next.png")
-        drive("wait 1.4")
-    drive.tap("ls_level_5.png")
-    drive.wait_for("ToilateView", 3)
-    # The tray is in and the hand on its way to the dirt.
-    drive("wait 1.9")
-    shoot("toilet at its start")
-    clean_toilet(drive, shoot)
-    shoot("toilet at its end")
-
-
 def box_centre(node):
     x, y, w, h = node["wbox"]
     return x + w / 2, y + h / 2
@@ -440,7 +421,9 @@ def play(drive, shoot):
     shoot("bathroom at its end")
     visit(drive, shoot, 3, "kitchenCleaningView", "kitchen", clean_kitchen, 1.5)
     visit(drive, shoot, 6, "ShinkView", "sink", clean_sink, 1.0)
-
+    # The tray is in and the hand on its way to the dirt.
+    visit(drive, shoot, 5, "ToilateView", "toilet", clean_toilet, 1.9)
+    visit(drive, shoot, 2, "RoomCleanning", "bedroom", clean_bedroom, 1.0)
 
 
 def visit(drive, shoot, level, room_class, name, clean, settle):
@@ -501,23 +484,6 @@ def clean_bedroom(drive, shoot):
     drive("wait 3.0")
 
 
-def play_bedroom(drive, shoot):
-    drive("launch")
-    drive.wait_for("MainScreen", 5)
-    drive("wait 1.0")
-    drive.tap("tbn_Play.png")
-    drive.wait_for("Level_screen", 10)
-    drive("wait 1.1")
-    drive.tap("ls_next.png")
-    drive("wait 1.4")
-    drive.tap("ls_level_2.png")
-    drive.wait_for("RoomCleanning", 3)
-    drive("wait 1.0")
-    shoot("bedroom at its start")
-    clean_bedroom(drive, shoot)
-    shoot("bedroom at its end")
-
-
 def sheet(shots, out):
     columns, width = 3, 400
     height = width * 3 // 4
@@ -543,17 +509,15 @@ def main():
     args = parser.parse_args()
     with tempfile.TemporaryDirectory() as folder:
         shots = []
-        drive = None
+        drive = Driver(args.driver)
 
         def shoot(title):
             path = Path(folder) / f"{len(shots):02d}.png"
             drive(f"screenshot {path}")
             shots.append((title, path))
 
-        for room_play in (play, play_toilet, play_bedroom):
-            drive = Driver(args.driver)
-            room_play(drive, shoot)
-            drive.close()
+        play(drive, shoot)
+        drive.close()
         sheet(shots, args.out)
     print(f"wrote {args.out} with {len(shots)} screens")
 
