@@ -151,7 +151,7 @@ void Level_screen::goHome() {
   unscheduleAllCallbacks();
 }
 
-// A room not built yet has no factory: the tap then does nothing.
+// Every room number shown has a factory; a number outside the room table opens nothing.
 void Level_screen::ReplaceScene() {
   const ScreenFactories::SceneFactory room = screenFactories().roomScene(which_level);
   if (room) engine::Director::instance().replaceScene(room(), kRoomFadeSeconds);

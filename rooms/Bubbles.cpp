@@ -2,6 +2,7 @@
 
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
+#include "rooms/RoomMotion.h"
 #include "shell/DesignSprite.h"
 
 using engine::Actions;
@@ -20,10 +21,14 @@ engine::IntervalPtr Bubbles::growing(double waitSeconds, double seconds, float f
 }
 
 engine::IntervalPtr Bubbles::shrinking(double waitSeconds, double seconds) {
-  return Actions::sequence(Actions::delay(waitSeconds), Actions::scaleTo(seconds, 0));
+  return RoomMotion::shrinkAway(waitSeconds, seconds);
 }
 
 bool Bubbles::isUnstarted(const engine::Sprite* bubble) { return bubble->scaleX() == 0; }
+
+bool Bubbles::isUntouched(const engine::Sprite* bubble) {
+  return isUnstarted(bubble) && bubble->numberOfRunningActions() == 0;
+}
 
 bool Bubbles::isGrown(const engine::Sprite* bubble, float fraction) {
   return bubble->scaleX() == DesignSprite::scaled(fraction).x;

@@ -27,6 +27,9 @@ class Bubbles {
   static engine::IntervalPtr shrinking(double waitSeconds, double seconds);
   // Not touched yet: still at scale 0.
   static bool isUnstarted(const engine::Sprite* bubble);
+  // Still at scale 0 and not set growing either: a bubble reached twice in one
+  // frame, before its growth has moved it, is started only once.
+  static bool isUntouched(const engine::Sprite* bubble);
   // Grown to `fraction` of the design scale, to the unit.
   static bool isGrown(const engine::Sprite* bubble, float fraction = 1.0f);
 };

@@ -19,6 +19,12 @@ class DirtRings {
   DirtRings(std::span<engine::Sprite* const> items, std::span<engine::Sprite* const> rings, std::vector<int> numbers)
       : items_(items), rings_(rings), numbers_(std::move(numbers)) {}
 
+  static constexpr const char* kFile = "Round_Indication.png";
+
+  // A ring as a child of `item` at its centre, at the design scale relative to
+  // the item, so it moves, shrinks and hides with it (the garden, the bedroom).
+  static engine::Sprite* addOnItem(engine::Sprite* item, int z, bool visible, bool pulsing);
+
   // Shows or hides the ring of every item of the set whose opacity is not 0 (or,
   // with `atLeast`, whose opacity is at least that).
   void change(Change change, int atLeast = 1) const;

@@ -74,6 +74,12 @@ class LitterBin {
     std::function<void()> atWobble = {};
     // Run as the wobble starts when the last item has been binned.
     std::function<void()> allBinned = {};
+    // A pick first stops what still moves the item (its glide home): moves
+    // stack, so an item caught on its way and let go again would otherwise end
+    // beyond its home, even off the screen.
+    bool pickStopsMotion = false;
+    // The room's own bin sound (the bedroom's `dustbin_Sound`); "dustbin.mp3" when empty.
+    std::function<void()> binSound = {};
   };
 
   // The room's own arrays, used from index 1; `rings` may be empty.
@@ -107,6 +113,7 @@ class LitterBin {
   void drop(int item);
   void wobble();
   void changeRings(bool show, int item);
+  void playBinSound() const;
 
   engine::Node* room_ = nullptr;
   engine::Sprite* bin_ = nullptr;

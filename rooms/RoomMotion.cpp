@@ -1,5 +1,7 @@
 #include "rooms/RoomMotion.h"
 
+#include <vector>
+
 #include "engine/Actions.h"
 #include "shell/DesignSprite.h"
 #include "shell/ScreenSupport.h"
@@ -26,4 +28,14 @@ engine::IntervalPtr RoomMotion::eased(engine::IntervalPtr move, MoveEasing easin
       break;
   }
   return move;
+}
+
+engine::IntervalPtr RoomMotion::turns(double turnSeconds, std::span<const float> degrees) {
+  std::vector<engine::IntervalPtr> steps;
+  for (float angle : degrees) steps.push_back(Actions::rotateTo(turnSeconds, angle));
+  return Actions::sequence(std::move(steps));
+}
+
+engine::IntervalPtr RoomMotion::shrinkAway(double waitSeconds, double seconds) {
+  return Actions::sequence(Actions::delay(waitSeconds), Actions::scaleTo(seconds, 0));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/Action.h"
 #include "engine/IntervalAction.h"
 #include "engine/Vec2.h"
@@ -25,4 +27,8 @@ class RoomMotion {
   static engine::IntervalPtr entry(double waitSeconds, double moveSeconds, engine::Vec2 target,
                                    MoveEasing easing = MoveEasing{});
   static engine::IntervalPtr eased(engine::IntervalPtr move, MoveEasing easing);
+  // A wiggle: rotations to each of `degrees` in turn, `turnSeconds` each.
+  static engine::IntervalPtr turns(double turnSeconds, std::span<const float> degrees);
+  // Down to scale 0 in `seconds`, after `waitSeconds`: something cleaned or popped away.
+  static engine::IntervalPtr shrinkAway(double waitSeconds, double seconds);
 };

@@ -18,6 +18,9 @@ class ToolRelease {
     DirtRings::Change rings = DirtRings::Change::Leave;
     // The bedroom keeps the tool selected after a release.
     bool keepSelection = false;
+    // What still moves the tool (the rest of an entry it was caught in, an
+    // earlier glide) stops first, so that the glide ends at home: moves stack.
+    bool stopsMotion = false;
   };
 
   // Sends `tool` home, changes the unfinished items' rings of `rings`, and clears

@@ -118,9 +118,16 @@ void SdlAudio::playEffect(unsigned id, const std::string& file, const std::optio
   if (pitch != 1.0f) engine::Warnings::once("pitch", "sound pitch is not supported here; effects play at pitch 1");
   Mix_Chunk* sound = chunk(file, *path);
   if (!sound) return;
+  if (voices_.start(id, {*path, loop, pitch, pan, gain}) != id) return;  // a copy of this frame plays it
   const int channel = Mix_PlayChannel(-1, sound, loop ? -1 : 0);
-  if (channel < 0 || channel >= static_cast<int>(channelOwners_.size())) return;  // every channel busy
-  channelOwners_[static_cast<std::size_t>(channel)] = id;
+  if (channel < 0 || channel >= static_cast<int>(channelOwners_.size())) {  // every channel busy
+    voices_.forget(id);
+    return;
+  }
+  // A sound that ended has left its channel to this one.
+  auto& owner = channelOwners_[static_cast<std::size_t>(channel)];
+  if (owner != 0) voices_.forget(owner);
+  owner = id;
   Mix_Volume(channel, mixerVolume(gain));
   setPan(channel, pan);
 }
@@ -133,8 +140,9 @@ void SdlAudio::setPan(int channel, float pan) {
 }
 
 int SdlAudio::channelOf(unsigned id) const {
-  if (id == 0) return -1;
-  const auto found = std::find(channelOwners_.begin(), channelOwners_.end(), id);
+  const unsigned voice = voices_.voiceOf(id);
+  if (voice == 0) return -1;
+  const auto found = std::find(channelOwners_.begin(), channelOwners_.end(), voice);
   return found == channelOwners_.end() ? -1 : static_cast<int>(found - channelOwners_.begin());
 }
 
@@ -145,7 +153,7 @@ bool SdlAudio::isPlaying(unsigned id) const {
 
 void SdlAudio::stopEffect(unsigned id) {
   const int channel = channelOf(id);
-  if (channel < 0) return;
+  if (channel < 0 || voices_.stop(id) == 0) return;
   Mix_HaltChannel(channel);
   channelOwners_[static_cast<std::size_t>(channel)] = 0;
 }
@@ -154,4 +162,5 @@ void SdlAudio::stopAllEffects() {
   if (!open_) return;
   Mix_HaltChannel(-1);
   std::fill(channelOwners_.begin(), channelOwners_.end(), 0);
+  voices_.clear();
 }

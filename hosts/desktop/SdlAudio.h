@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "engine/AudioBackend.h"
+#include "engine/EffectVoices.h"
 
 // Sound through SDL_mixer: one music stream and effects on mixing channels. Ids
 // come from the engine; an id whose channel has moved on to another effect is
 // finished. Without a sound device everything stays silent after one warning.
+// Copies of one effect started in the same frame share one channel (EffectVoices).
 class SdlAudio : public engine::AudioBackend {
  public:
   static constexpr int kChannels = 32;
@@ -42,5 +44,7 @@ class SdlAudio : public engine::AudioBackend {
   float musicVolume_ = 1.0f;
   std::map<std::filesystem::path, Mix_Chunk*> chunks_;  // null for a file that cannot be played
   std::set<std::filesystem::path> unplayableMusic_;
+  // The voice each channel plays (see EffectVoices), 0 for none.
   std::vector<unsigned> channelOwners_;
+  engine::EffectVoices voices_;
 };

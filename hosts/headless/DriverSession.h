@@ -21,6 +21,8 @@ class DriverSession {
   // Runs one command line and returns its reply (without the newline).
   std::string execute(const std::string& line);
   bool quitRequested() const { return quit_; }
+  // The session the commands drive, for tests that also reach it directly.
+  HeadlessSession& session() { return session_; }
   static void setScreenshotter(Screenshotter screenshotter);
 
  private:

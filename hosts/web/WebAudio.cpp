@@ -32,9 +32,17 @@ void WebAudio::setMusicVolume(float volume) { pellinqua_audio_music_volume(volum
 
 void WebAudio::playEffect(unsigned id, const std::string&, const std::optional<std::filesystem::path>& path, bool loop,
                           float pitch, float pan, float gain) {
-  if (path) pellinqua_audio_effect(id, path->c_str(), loop ? 1 : 0, pitch, pan, gain);
+  if (!path) return;
+  // A copy started in this frame already plays it: one voice, not a louder burst.
+  if (voices_.start(id, {*path, loop, pitch, pan, gain}) != id) return;
+  pellinqua_audio_effect(id, path->c_str(), loop ? 1 : 0, pitch, pan, gain);
 }
 
-void WebAudio::stopEffect(unsigned id) { pellinqua_audio_stop(id); }
+void WebAudio::stopEffect(unsigned id) {
+  if (const unsigned voice = voices_.stop(id)) pellinqua_audio_stop(voice);
+}
 
-void WebAudio::stopAllEffects() { pellinqua_audio_stop_all(); }
+void WebAudio::stopAllEffects() {
+  voices_.clear();
+  pellinqua_audio_stop_all();
+}

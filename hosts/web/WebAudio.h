@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/AudioBackend.h"
+#include "engine/EffectVoices.h"
 
 // Sound through the page's Web Audio context (web_audio.js). Every sound of the
 // asset folder is decoded at launch, as soon as the first frame is drawn, since
@@ -16,4 +17,7 @@ class WebAudio : public engine::AudioBackend {
                   float pitch, float pan, float gain) override;
   void stopEffect(unsigned id) override;
   void stopAllEffects() override;
+
+ private:
+  engine::EffectVoices voices_;
 };

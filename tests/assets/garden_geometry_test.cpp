@@ -8,38 +8,41 @@
 #include "PackGeometry.h"
 #include "RoomChecks.h"
 #include "ToolGrip.h"
+#include "rooms/GardenLayout.h"
 
 namespace {
 
 using namespace room_checks;
+namespace layout = GardenLayout;
 
-const std::vector<Point> kLitter = {{805, 119}, {620, 203}, {344, 133}, {46, 142},  {120, 306},
-                                    {280, 206}, {824, 242}, {729, 348}, {503, 286}, {848, 328},
-                                    {722, 295}, {443, 353}, {317, 279}, {251, 363}, {127, 220}};
+Point point(engine::Vec2 v) { return {v.x, v.y}; }
 
-struct WallDirt {
-  int image;
-  Point pos;
-};
-const std::vector<WallDirt> kWall = {{1, {477, 240}}, {1, {254, 285}}, {2, {869, 466}}, {3, {214, 458}},
-                                     {4, {409, 624}}, {5, {479, 276}}, {6, {762, 310}}, {7, {985, 358}}};
-
-Box litter(int i) { return PackGeometry::spriteBox("GV_Dust_" + std::to_string(i) + ".png", kLitter[i - 1]); }
+Box litter(int i) {
+  return PackGeometry::spriteBox("GV_Dust_" + std::to_string(i) + ".png", point(layout::kLitterHomes[i]));
+}
 Box wall(int k) {
-  return PackGeometry::spriteBox("GV_DustWall_" + std::to_string(kWall[k - 1].image) + ".png", kWall[k - 1].pos);
+  return PackGeometry::spriteBox("GV_DustWall_" + std::to_string(layout::kWallDirtImages[k]) + ".png",
+                                 point(layout::kWallDirtPoints[k]));
 }
 
-const ToolGrip kTool1{"GV_mainTool_1.png", {0.5, 0.5}, {0, -100}, {0, -175}};
-const ToolGrip kTool2{"GV_mainTool_2.png", {0.5, 0.5}, {0, -100}, {0, -175}};
-const ToolGrip kTool3{"GV_mainTool_3.png", {0.5, 0.5}, {0, 0}, {0, 25}};
-
 struct GardenTool {
-  const ToolGrip& grip;
+  ToolGrip grip;
   std::vector<int> items;
 };
 
 const std::vector<GardenTool>& gardenTools() {
-  static const std::vector<GardenTool> tools = {{kTool1, {1, 2}}, {kTool2, {6, 7, 8}}, {kTool3, {3, 4, 5}}};
+  static const std::vector<GardenTool> tools = [] {
+    std::vector<GardenTool> all;
+    for (int j = 1; j <= layout::kToolCount; ++j) {
+      const layout::ToolItems& items = layout::kToolItems[j];
+      all.push_back({{"GV_mainTool_" + std::to_string(j) + ".png",
+                      {0.5, 0.5},
+                      point(layout::kToolOffsets[j]),
+                      point(layout::kProbeOffsets[j])},
+                     {items.numbers, items.numbers + items.count}});
+    }
+    return all;
+  }();
   return tools;
 }
 
@@ -54,20 +57,20 @@ TEST(GardenGeometry, EachToolReachesEveryWallDirtItemOfIt) {
 }
 
 TEST(GardenGeometry, LitterAndDirtAreFingerSized) {
-  for (int i = 1; i <= 15; ++i) expectFingerSized("GV_Dust_" + std::to_string(i), litter(i));
-  for (int k = 1; k <= 8; ++k) expectFingerSized("wall dirt " + std::to_string(k), wall(k));
+  for (int i = 1; i <= layout::kLitterCount; ++i) expectFingerSized("GV_Dust_" + std::to_string(i), litter(i));
+  for (int k = 1; k <= layout::kWallDirtCount; ++k) expectFingerSized("wall dirt " + std::to_string(k), wall(k));
 }
 
 TEST(GardenGeometry, EveryLitterItemCanBePickedDirectly) {
   // all items are tested and the higher number wins a shared touch
   std::vector<Box> boxes;
-  for (int i = 1; i <= 15; ++i) boxes.push_back(litter(i));
+  for (int i = 1; i <= layout::kLitterCount; ++i) boxes.push_back(litter(i));
   for (size_t i = 0; i < boxes.size(); ++i) EXPECT_TRUE(pickableFirstHand(i, boxes, true)) << "litter " << i + 1;
 }
 
 TEST(GardenGeometry, ToolsCanBeTouchedAtTheirHome) {
   for (const GardenTool& t : gardenTools())
-    expectTouchable(t.grip.picture, PackGeometry::spriteBox(t.grip.picture, {81, 493}));
+    expectTouchable(t.grip.picture, PackGeometry::spriteBox(t.grip.picture, point(layout::kToolPoints[layout::kHome])));
 }
 
 }  // namespace

@@ -2,17 +2,41 @@
 // and its shower.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "PackGeometry.h"
 #include "RoomChecks.h"
 #include "ToolGrip.h"
+#include "rooms/SinkLayout.h"
 
 namespace {
 
 using namespace room_checks;
+namespace layout = SinkLayout;
 
-const ToolGrip kBrush{"TV_mainTool_1.png", {0.5, 0.2}, {0, 0}, {-90, 69}};
-const ToolGrip kBrushInUse{"tV_Use_1.png", {0.5, 0.2}, {0, 0}, {-90, 69}};
-const Point kTap{522, 595};
+Point point(engine::Vec2 v) { return {v.x, v.y}; }
+
+// A numbered picture name from the layout's format ("SV_Dust_%d.png").
+std::string numbered(const char* format, int number) {
+  char name[64];
+  std::snprintf(name, sizeof name, format, number);
+  return name;
+}
+
+ToolGrip grip(const char* format) {
+  return {numbered(format, layout::kToolNumber), point(layout::kToolAnchor), {0, 0}, point(layout::kProbeOffset)};
+}
+
+const ToolGrip kBrush = grip(layout::kToolFormat);
+const ToolGrip kBrushInUse = grip(layout::kToolInUseFormat);
+const Point kTap = point(layout::kTapPoint);
+const Point kRest = point(layout::kToolRestPoint);
+
+Box lather() {
+  return PackGeometry::spriteBox(numbered(layout::kDirtItemFormat, layout::kLatherItem),
+                                 point(layout::kDirtItemPoints[layout::kLatherItem]));
+}
 
 TEST(SinkGeometry, ProbeLiesOnTheBrushHeadHeldOrResting) {
   expectProbeOnWorkingEnd(kBrush);
@@ -20,29 +44,34 @@ TEST(SinkGeometry, ProbeLiesOnTheBrushHeadHeldOrResting) {
 }
 
 TEST(SinkGeometry, BrushReachesTheLatherAndEveryStainLiesUnderIt) {
-  const Box lather = PackGeometry::spriteBox("SV_Dust_8.png", {517, 340});
-  EXPECT_TRUE(fingerReaching(kBrushInUse, lather));
-  const Point stains[] = {{684, 339}, {520, 244}, {631, 197}, {331, 224}, {409, 433}, {715, 432}, {508, 304}};
-  for (const Point& s : stains) EXPECT_TRUE(lather.contains(s.x, s.y)) << s.x << "," << s.y;
+  EXPECT_TRUE(fingerReaching(kBrushInUse, lather()));
+  for (int i = 1; i <= layout::kDirtCount; ++i) {
+    const Point s = point(layout::kDirtItemPoints[i]);
+    EXPECT_TRUE(lather().contains(s.x, s.y)) << s.x << "," << s.y;
+  }
 }
 
 TEST(SinkGeometry, TapIsTouchableAndApartFromTheRestingTool) {
-  const Box tap = PackGeometry::spriteBox("SV_Tap_1.png", kTap);
+  const Box tap = PackGeometry::spriteBox(layout::kTapOff, kTap);
   expectTouchable("tap", tap);
-  EXPECT_FALSE(tap.intersects(kBrush.toolBox({104, 169})));
-  EXPECT_EQ(PackGeometry::size("SV_Tap_1.png").x, PackGeometry::size("SV_Tap_2.png").x);
-  EXPECT_EQ(PackGeometry::size("SV_Tap_1.png").y, PackGeometry::size("SV_Tap_2.png").y);
-  EXPECT_TRUE(tap.intersects(PackGeometry::spriteBox("common_indication_Arrow.png", {487, 682})));
+  EXPECT_FALSE(tap.intersects(kBrush.toolBox(kRest)));
+  EXPECT_EQ(PackGeometry::size(layout::kTapOff).x, PackGeometry::size(layout::kTapOn).x);
+  EXPECT_EQ(PackGeometry::size(layout::kTapOff).y, PackGeometry::size(layout::kTapOn).y);
+  EXPECT_TRUE(tap.intersects(PackGeometry::spriteBox(layout::kArrowHint, point(layout::kArrowHintPath[2]))));
 }
 
 TEST(SinkGeometry, ShowerStartsAtTheSpoutAndFallsIntoTheBasin) {
-  // the emitter stands at (104, 70) in the tap's own space; the spout is painted just above it
-  EXPECT_GE(PackGeometry::alphaAt("SV_Tap_1.png", 104, 74), 0.5);
-  const Box tap = PackGeometry::spriteBox("SV_Tap_1.png", kTap);
-  const Point shower{tap.x0 + 104, tap.y0 + 70};
-  EXPECT_TRUE(rayHits(shower, 0, -300, PackGeometry::spriteBox("SV_Dust_8.png", {517, 340})));
+  // the spout is painted just above the emitter's place in the tap's own space
+  const Point spout = point(layout::kShowerPoint);
+  EXPECT_GE(PackGeometry::alphaAt(layout::kTapOff, spout.x, spout.y + 4), 0.5);
+  const Box tap = PackGeometry::spriteBox(layout::kTapOff, kTap);
+  const Point shower{tap.x0 + spout.x, tap.y0 + spout.y};
+  EXPECT_TRUE(rayHits(shower, 0, -300, lather()));
 }
 
-TEST(SinkGeometry, HandHintStartsOnTheRestingTool) { EXPECT_TRUE(kBrush.toolBox({104, 169}).contains(176, 200)); }
+TEST(SinkGeometry, HandHintStartsOnTheRestingTool) {
+  const Point start = point(layout::kHandHintPath[1]);
+  EXPECT_TRUE(kBrush.toolBox(kRest).contains(start.x, start.y));
+}
 
 }  // namespace

@@ -2,23 +2,32 @@
 // the dirt, the sponge over every bubble, the flush handle.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
-#include <vector>
 
 #include "PackGeometry.h"
 #include "RoomChecks.h"
 #include "ToolGrip.h"
+#include "rooms/ToiletLayout.h"
 
 namespace {
 
 using namespace room_checks;
+namespace layout = ToiletLayout;
 
-const std::vector<Point> kBubbles = {{425, 358}, {493, 377}, {554, 363}, {424, 308}, {512, 312},
-                                     {571, 307}, {559, 258}, {511, 214}, {461, 231}, {444, 266}};
-const std::vector<Point> kSlots = {{926, 434}, {985, 325}};
+Point point(engine::Vec2 v) { return {v.x, v.y}; }
+std::string numbered(const char* format, int number) {
+  char name[64];
+  std::snprintf(name, sizeof name, format, number);
+  return name;
+}
 
-const ToolGrip kBrush{"TV_mainTool_1.png", {0.5, 0.2}, {0, 0}, {-90, 69}};
-const ToolGrip kSponge{"TV_mainTool_2.png", {0.9, 0.9}, {0, 0}, {-177, -107}};
+ToolGrip grip(int tool, engine::Vec2 probeOffset) {
+  return {numbered(layout::kToolFormat, tool), point(layout::kToolAnchors[tool]), {0, 0}, point(probeOffset)};
+}
+
+const ToolGrip kBrush = grip(1, layout::kBrushProbeOffset);
+const ToolGrip kSponge = grip(2, layout::kSpongeProbeOffset);
 
 TEST(ToiletGeometry, EveryProbeLiesOnItsToolsWorkingEnd) {
   expectProbeOnWorkingEnd(kBrush);
@@ -26,24 +35,31 @@ TEST(ToiletGeometry, EveryProbeLiesOnItsToolsWorkingEnd) {
 }
 
 TEST(ToiletGeometry, ToolsInUseKeepTheirBoxes) {
-  EXPECT_EQ(PackGeometry::size("TV_mainTool_1.png").x, PackGeometry::size("tV_Use_1.png").x);
-  EXPECT_EQ(PackGeometry::size("TV_mainTool_1.png").y, PackGeometry::size("tV_Use_1.png").y);
-  EXPECT_EQ(PackGeometry::size("TV_mainTool_2.png").x, PackGeometry::size("tV_Use_2.png").x);
-  EXPECT_EQ(PackGeometry::size("TV_mainTool_2.png").y, PackGeometry::size("tV_Use_2.png").y);
+  for (int tool = 1; tool <= layout::kToolCount; ++tool) {
+    const auto resting = PackGeometry::size(numbered(layout::kToolFormat, tool));
+    const auto inUse = PackGeometry::size(numbered(layout::kToolInUseFormat, tool));
+    EXPECT_EQ(resting.x, inUse.x) << tool;
+    EXPECT_EQ(resting.y, inUse.y) << tool;
+  }
 }
 
 TEST(ToiletGeometry, BrushReachesTheSecondDirtLayer) {
-  EXPECT_TRUE(fingerReaching(kBrush, PackGeometry::spriteBox("TV_Durt_2.png", {497, 286})));
+  const int layer = layout::kRubbedInLayer;
+  EXPECT_TRUE(fingerReaching(kBrush, PackGeometry::spriteBox(numbered(layout::kDirtLayerFormat, layer),
+                                                             point(layout::kDirtLayerPoints[layer]))));
 }
 
 TEST(ToiletGeometry, SpongeReachesEveryBubbleBeforeItGrows) {
   // a bubble at scale 0 has a box of one point, its position
-  for (const Point& b : kBubbles) EXPECT_TRUE(fingerReaching(kSponge, Box{b.x, b.y, b.x, b.y})) << b.x << "," << b.y;
+  for (int j = 1; j <= layout::kBubbleCount; ++j) {
+    const Point b = point(layout::kBubblePoints[j]);
+    EXPECT_TRUE(fingerReaching(kSponge, Box{b.x, b.y, b.x, b.y})) << "bubble " << j;
+  }
 }
 
 TEST(ToiletGeometry, TrayToolsAreSeparateAndOnScreen) {
-  const Box brush = kBrush.toolBox(kSlots[0]);
-  const Box sponge = kSponge.toolBox(kSlots[1]);
+  const Box brush = kBrush.toolBox(point(layout::kTraySlotPoints[1]));
+  const Box sponge = kSponge.toolBox(point(layout::kTraySlotPoints[2]));
   EXPECT_FALSE(brush.intersects(sponge));
   expectTouchable("brush in the tray", brush);
   expectTouchable("sponge in the tray", sponge);
@@ -52,13 +68,13 @@ TEST(ToiletGeometry, TrayToolsAreSeparateAndOnScreen) {
 }
 
 TEST(ToiletGeometry, FlushHandleIsATargetForAFinger) {
-  const Box handle = PackGeometry::spriteBox("Flush_1.png", {692, 568});
+  const Box handle = PackGeometry::spriteBox(layout::kFlushFile, point(layout::kFlushPoint));
   EXPECT_GE(handle.width(), 60);
   EXPECT_GE(handle.height(), 44);
-  EXPECT_EQ(PackGeometry::size("Flush_1.png").x, PackGeometry::size("Flush_2.png").x);
-  EXPECT_EQ(PackGeometry::size("Flush_1.png").y, PackGeometry::size("Flush_2.png").y);
+  EXPECT_EQ(PackGeometry::size(layout::kFlushFile).x, PackGeometry::size(layout::kFlushedFile).x);
+  EXPECT_EQ(PackGeometry::size(layout::kFlushFile).y, PackGeometry::size(layout::kFlushedFile).y);
   // the arrow hint comes down onto the handle
-  EXPECT_TRUE(handle.intersects(PackGeometry::spriteBox("common_indication_Arrow.png", {690, 619})));
+  EXPECT_TRUE(handle.intersects(PackGeometry::spriteBox(layout::kArrowHintFile, point(layout::kArrowHintPath[2]))));
 }
 
 }  // namespace

@@ -125,7 +125,8 @@ TEST(DriverBinaryTest, MalformedLinesEachGetTheirOneReply) {
 }
 
 TEST(DriverBinaryTest, AScreenshotThatRunsOutOfDiskLeavesNoFileBehind) {
-  const std::filesystem::path shot = std::filesystem::temp_directory_path() / "pellinqua-full-disk.png";
+  const std::filesystem::path shot =
+      std::filesystem::temp_directory_path() / ("pellinqua-full-disk-" + std::to_string(::getpid()) + ".png");
   std::filesystem::remove(shot);
   // A file size limit of 512 bytes stands in for a full disk.
   const auto lines = runDriver("launch\nscreenshot " + shot.string() + "\ntime\n", "",
@@ -233,7 +234,8 @@ TEST_F(DriverSessionTest, FileNamesMayHoldSpaces) {
 }
 
 TEST(DriverBinaryTest, ScreenshotsGoToPathsWithSpaces) {
-  const std::filesystem::path shot = std::filesystem::temp_directory_path() / "pellinqua driver shot.png";
+  const std::filesystem::path shot =
+      std::filesystem::temp_directory_path() / ("pellinqua driver shot " + std::to_string(::getpid()) + ".png");
   std::filesystem::remove(shot);
   const auto lines = runDriver("launch\nwait 1\nscreenshot " + shot.string() + "\n");
   ASSERT_EQ(lines.size(), 3u);

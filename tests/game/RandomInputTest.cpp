@@ -6,25 +6,36 @@
 // every screen has been seen the game holds as many nodes at each return to level
 // selection as at the first, and never more pictures than the pack has.
 //
+// Then each room's own test: fingers inside it, and a child still finishes it.
+//
 // PELLINQUA_MONKEY_SEEDS (for example "4,5,6") and PELLINQUA_MONKEY_MINUTES
 // (game time of each run) make longer runs: scripts/monkey.sh.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "BedroomChild.h"
 #include "GameTour.h"
+#include "GardenChild.h"
 #include "engine/Director.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
+#include "hosts/headless/DriverSession.h"
 #include "hosts/headless/HeadlessSession.h"
+#include "rooms/GardenView.h"
 #include "rooms/Probe.h"
+#include "rooms/RoomCleanning.h"
+#include "rooms/ShinkView.h"
+#include "rooms/SinkLayout.h"
+#include "rooms/ToilateView.h"
+#include "rooms/ToiletLayout.h"
 
 namespace {
 
@@ -53,14 +64,6 @@ double minutes() {
   return text ? std::stod(text) : kDefaultMinutes;
 }
 
-std::size_t picturesInPack() {
-  std::size_t count = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(PELLINQUA_DEFAULT_ASSETS)) {
-    count += entry.path().extension() == ".png";
-  }
-  return count;
-}
-
 engine::Director& director() { return engine::Director::instance(); }
 
 // One finger's stroke: down at `from`, one move a frame towards `to`, up there.
@@ -78,14 +81,17 @@ constexpr int kProbeLookFrame = 3;
 
 class RandomInputTest : public ::testing::TestWithParam<unsigned> {
  protected:
-  void SetUp() override {
-    // As in a fresh process: pictures other tests left in the cache do not count.
-    engine::TextureCache::instance().clear();
+  // As in a fresh process: pictures other tests left in the cache do not count.
+  void SetUp() override { engine::TextureCache::instance().clear(); }
+
+  // From the launch, every screen and room once, so that caches are warm; from
+  // then on each return to level selection is counted.
+  void tourEverything() {
     tour_.launchToLevelSelection();
-    // Every screen and room once, so that caches are warm before counting.
     ASSERT_FALSE(tour_.rooms().empty()) << "level selection opens no room";
     ASSERT_TRUE(tour_.waitForScreen(GameTour::kLevelSelection));
     baseline_ = tour_.footprint();
+    counting_ = true;
   }
 
   // About `seconds` of game time with random fingers, keys and interruptions.
@@ -100,7 +106,7 @@ class RandomInputTest : public ::testing::TestWithParam<unsigned> {
   }
 
   void randomInput() {
-    if (chance(backKeyOneIn_)) session_.keyReleased(HeadlessSession::kBackKey);
+    if (backKey_ && chance(backKeyOneIn_)) session_.keyReleased(HeadlessSession::kBackKey);
     if (chance(900)) session_.enterBackground();
     if (chance(300)) session_.returnToForeground();
     for (int finger = 0; finger < kFingers; ++finger) {
@@ -213,7 +219,7 @@ class RandomInputTest : public ::testing::TestWithParam<unsigned> {
     ASSERT_LE(engine::TextureCache::instance().size(), kTextureBound) << "more pictures held than the pack has";
 
     const bool atLevelSelection = GameTour::shownScreen() == GameTour::kLevelSelection && !director().isInTransition();
-    if (atLevelSelection && !wasAtLevelSelection_) {
+    if (counting_ && atLevelSelection && !wasAtLevelSelection_) {
       ++returns_;
       const GameTour::Footprint now = tour_.footprint();
       ASSERT_EQ(now.nodes, baseline_.nodes) << "nodes left over at return " << returns_ << " to level selection";
@@ -231,18 +237,49 @@ class RandomInputTest : public ::testing::TestWithParam<unsigned> {
     EXPECT_FALSE(director().isPaused());
   }
 
+  // The back key leaves a room within moments: half the rounds press it, half
+  // keep the fingers inside; after a round that left, the room is entered anew.
+  // Ends settled inside the room.
+  template <typename Room>
+  void mashInside(const std::string& room) {
+    enterAnew<Room>();
+    for (int round = 0; round < 6; ++round) {
+      backKey_ = round % 2 == 0;
+      mash(kStaySeconds);
+      if (shownScreen() == room) continue;
+      settle();
+      enterAnew<Room>();
+    }
+    settle();
+    if (shownScreen() != room) enterAnew<Room>();
+    EXPECT_TRUE(tour_.seen().contains(room));
+    ASSERT_EQ(shownScreen(), room);
+  }
+
+  template <typename Room>
+  void enterAnew() {
+    director().replaceScene(Room::createScene());
+    session_.advanceFrames(1);
+    tour_.noteShownScreen();
+  }
+
+  static std::string shownScreen() { return GameTour::shownScreen(); }
+
   bool seenEverything() {
     const std::set<std::string> all = tour_.everyScreen();
     return std::ranges::includes(tour_.seen(), all);
   }
 
-  static inline const std::size_t kTextureBound = picturesInPack();
-  HeadlessSession session_{HeadlessSession::Options{}};
+  static inline const std::size_t kTextureBound = GameTour::picturesInPack();
+  DriverSession driver_{HeadlessSession::Options{}};
+  HeadlessSession& session_ = driver_.session();
   GameTour tour_{session_};
   std::mt19937 random_{GetParam()};
   Gesture gestures_[kFingers];
   GameTour::Footprint baseline_{};
-  // Frames between back keys, on average.
+  bool counting_ = false;
+  // Frames between back keys, on average, while there are any.
+  bool backKey_ = true;
   unsigned backKeyOneIn_ = 600;
   long long lockedFrames_ = 0;
   bool wasAtLevelSelection_ = true;
@@ -250,6 +287,7 @@ class RandomInputTest : public ::testing::TestWithParam<unsigned> {
 };
 
 TEST_P(RandomInputTest, TheWholeGameSurvivesRandomFingersKeysAndInterruptions) {
+  tourEverything();
   ASSERT_TRUE(seenEverything());
   mash(minutes() * 60);
   settle();
@@ -258,6 +296,7 @@ TEST_P(RandomInputTest, TheWholeGameSurvivesRandomFingersKeysAndInterruptions) {
 }
 
 TEST_P(RandomInputTest, EveryRoomSurvivesRandomFingersKeysAndInterruptions) {
+  tourEverything();
   const std::vector<GameTour::Room> rooms = tour_.rooms();
   const double perRoom = minutes() * 60 / static_cast<double>(rooms.size());
   // Longer stays, so that tools get finished and later stages are reached.
@@ -278,6 +317,192 @@ TEST_P(RandomInputTest, EveryRoomSurvivesRandomFingersKeysAndInterruptions) {
   ASSERT_TRUE(tour_.returnToLevelSelection()) << GameTour::shownScreen();
   check();
   EXPECT_GT(returns_, 0);
+}
+
+// Every sprite under `node` drawn from `file`, in child order, depth first.
+void findAll(engine::Node* node, const std::string& file, std::vector<engine::Sprite*>& found) {
+  for (engine::Node* child : node->children()) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(child);
+    if (sprite && sprite->imageFile() == file) found.push_back(sprite);
+    findAll(child, file, found);
+  }
+}
+
+engine::Sprite* findOne(engine::Node* node, const std::string& file) {
+  std::vector<engine::Sprite*> found;
+  findAll(node, file, found);
+  return found.empty() ? nullptr : found.front();
+}
+
+TEST_P(RandomInputTest, TheToiletSurvivesRandomFingersAndAChildStillFinishesIt) {
+  using namespace ToiletLayout;
+  mashInside<ToilateView>("ToilateView");
+
+  // Then a child plays on from wherever the fingers left the room.
+  engine::Node* room = director().runningScene()->children().front();
+  const auto touch = [this](Phase phase, engine::Vec2 p) {
+    session_.touch(phase, p, 0);
+    session_.advanceFrames(1);
+  };
+  engine::Sprite* layer = findOne(room, "TV_Durt_2.png");
+  engine::Sprite* sponge = findOne(room, "TV_mainTool_2.png");
+  ASSERT_TRUE(layer && sponge);
+  if (sponge->opacity() < kPickOpacity) {
+    engine::Sprite* brush = findOne(room, "TV_mainTool_1.png");
+    ASSERT_NE(brush, nullptr);
+    touch(Phase::Began, brush->convertToWorldSpace({brush->contentSize().width / 2, brush->contentSize().height / 2}));
+    const engine::Vec2 finger = layer->position() - kBrushProbeOffset;
+    for (int moves = 0; moves < 600 && layer->opacity() < 255; ++moves) touch(Phase::Moved, finger);
+    touch(Phase::Moved, finger);
+    touch(Phase::Ended, finger);
+  }
+  ASSERT_EQ(sponge->opacity(), 255) << "the brush never finished";
+  std::vector<engine::Sprite*> bubbles;
+  findAll(room, "shampoo_Bubbles.png", bubbles);
+  ASSERT_EQ(bubbles.size(), static_cast<size_t>(kBubbleCount));
+  if (bubbles.back()->tag() != ToilateView::kDoneTag) {
+    touch(Phase::Began,
+          sponge->convertToWorldSpace({sponge->contentSize().width / 2, sponge->contentSize().height / 2}));
+    for (engine::Sprite* bubble : bubbles) touch(Phase::Moved, bubble->position() - kSpongeProbeOffset);
+    session_.advanceSeconds(kBubbleGrowSeconds);
+    touch(Phase::Moved, {150, 650});
+    touch(Phase::Ended, {150, 650});
+  }
+  EXPECT_EQ(bubbles.back()->tag(), ToilateView::kDoneTag) << "the sponge never finished";
+  if (engine::Sprite* handle = findOne(room, kFlushFile)) {
+    touch(Phase::Began, handle->position());
+    touch(Phase::Ended, handle->position());
+  }
+  ASSERT_NE(findOne(room, kFlushedFile), nullptr) << "the handle was never pressed";
+  session_.advanceSeconds(kFlushWaitSeconds + kFlushShrinkSeconds + 0.1);
+  EXPECT_EQ(layer->scaleX(), 0.0f) << "the flush never came";
+  EXPECT_TRUE(director().eventDispatcher().isEnabled());
+}
+
+TEST_P(RandomInputTest, TheGardenSurvivesRandomFingersKeysAndInterruptionsAndAChildStillFinishesIt) {
+  mashInside<GardenView>("GardenView");
+  // Then fingers alone, through the litter and the tools: whenever they leave
+  // the garden, a fresh one starts over; a child finishes the one they left.
+  GardenChild child([this](const std::string& line) { return nlohmann::json::parse(driver_.execute(line)); });
+  backKey_ = false;
+  bool survived = false;
+  for (int round = 0; round < 10 && !survived; ++round) {
+    mash(10.0);
+    if (shownScreen() != "GardenView") {
+      settle();
+      enterAnew<GardenView>();
+      continue;
+    }
+    settle();
+    ASSERT_TRUE(child.binTheLitter());
+    mash(10.0);
+    survived = shownScreen() == "GardenView";
+    if (!survived) {
+      settle();
+      enterAnew<GardenView>();
+    }
+  }
+  ASSERT_TRUE(survived);
+  settle();
+  EXPECT_TRUE(child.binTheLitter());
+  EXPECT_TRUE(child.cleanTheWalls());
+  EXPECT_EQ(shownScreen(), "GardenView");
+}
+
+// The sink as a child plays it after the fingers are gone: the tool taken where
+// it rests and scrubbed over the basin until the lather is full, then the tap.
+class SinkChild {
+ public:
+  explicit SinkChild(HeadlessSession& session) : session_(session) {}
+
+  void play() {
+    engine::Sprite* tool = sprite("TV_mainTool_1.png");
+    ASSERT_NE(tool, nullptr);
+    for (int frame = 0; frame < 300 && tool->numberOfRunningActions() > 0; ++frame) session_.advanceFrames(1);
+    const engine::Vec2 grip = centre(tool);
+    engine::Sprite* lather = sprite("SV_Dust_8.png");
+    const engine::Vec2 finger = centre(lather) - SinkLayout::kProbeOffset;
+    session_.touch(Phase::Began, grip, 0);
+    for (int moves = 0; moves < 1000 && lather->opacity() < 255; ++moves) {
+      session_.touch(Phase::Moved, {finger.x + static_cast<float>(moves % 2), finger.y}, 0);
+      session_.advanceFrames(1);
+    }
+    session_.touch(Phase::Moved, finger, 0);
+    session_.touch(Phase::Ended, finger, 0);
+    session_.advanceSeconds(2.1);
+    const engine::Vec2 onTap = centre(tap());
+    session_.touch(Phase::Began, onTap, 0);
+    session_.touch(Phase::Ended, onTap, 0);
+    session_.advanceSeconds(2.5);
+  }
+
+  // Scrubbed once and washed once: one celebration, then one per bubble.
+  void expectFinished() {
+    EXPECT_EQ(tap()->imageFile(), SinkLayout::kTapOn);
+    EXPECT_EQ(tap()->tag(), 10);
+    for (int i = 1; i <= SinkLayout::kDirtCount; ++i) {
+      EXPECT_EQ(sprite("SV_Dust_" + std::to_string(i) + ".png")->opacity(), 0) << i;
+    }
+    EXPECT_EQ(countOf("ToolComplete.plist"), 1 + SinkLayout::kBubbleCount);
+  }
+
+ private:
+  static engine::Node* room() { return engine::Director::instance().runningScene()->children().front(); }
+  static engine::Sprite* tap() {
+    engine::Sprite* off = sprite(SinkLayout::kTapOff);
+    return off ? off : sprite(SinkLayout::kTapOn);
+  }
+  static engine::Vec2 centre(const engine::Node* node) {
+    const engine::Rect box = node->boundingBox();
+    return {box.midX(), box.midY()};
+  }
+  static engine::Sprite* sprite(const std::string& file) {
+    for (engine::Node* child : room()->children()) {
+      auto* sprite = dynamic_cast<engine::Sprite*>(child);
+      if (sprite && sprite->imageFile() == file) return sprite;
+    }
+    return nullptr;
+  }
+  static int countOf(const std::string& particleFile) {
+    int count = 0;
+    for (engine::Node* child : room()->children()) {
+      auto* emitter = dynamic_cast<engine::ParticleSystem*>(child);
+      count += emitter && emitter->file() == particleFile;
+    }
+    return count;
+  }
+  HeadlessSession& session_;
+};
+
+TEST_P(RandomInputTest, TheSinkSurvivesRandomFingersAndAChildStillFinishesIt) {
+  mashInside<ShinkView>("ShinkView");
+  SinkChild child(session_);
+  child.play();
+  child.expectFinished();
+}
+
+TEST_P(RandomInputTest, TheBedroomSurvivesRandomFingersAndAChildStillFinishesIt) {
+  mashInside<RoomCleanning>("RoomCleanning");
+  // Then fingers without the back key in the litter stage and in the first tool's, a
+  // child playing in between; the settings panel may still lead out of the room.
+  backKey_ = false;
+  enterAnew<RoomCleanning>();
+  mash(10.0);
+  settle();
+  if (shownScreen() == "RoomCleanning") {
+    auto* room = dynamic_cast<RoomCleanning*>(director().runningScene()->children().front());
+    BedroomChild(session_, *room).binAllLitter();
+    mash(10.0);
+    settle();
+  }
+  if (shownScreen() != "RoomCleanning") {
+    director().replaceScene(RoomCleanning::createScene());
+    session_.advanceFrames(1);
+  }
+  ASSERT_EQ(shownScreen(), "RoomCleanning");
+  auto* room = dynamic_cast<RoomCleanning*>(director().runningScene()->children().front());
+  ASSERT_NE(room, nullptr);
+  EXPECT_TRUE(BedroomChild(session_, *room).finish());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputTest, ::testing::ValuesIn(seeds()));

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "MenuTest.h"
 #include "engine/ParticleSystem.h"
 #include "menus/Level_screen.h"
 #include "shell/GameState.h"
+#include "shell/ScreenFactories.h"
 
 namespace {
 
@@ -149,6 +151,12 @@ struct BusyCase {
 // Each busy period ignores the next arrow, the home button and the back key
 // until its last frame, and takes taps again right after.
 TEST_F(LevelScreenTest, TapsAndTheBackKeyWaitForTheBusyTimer) {
+  // The chosen room opens nothing here, so the screen stays for the whole busy time.
+  struct NoRooms {
+    decltype(ScreenFactories::roomScene) saved =
+        std::exchange(screenFactories().roomScene, [](int) { return ScreenFactories::SceneFactory{}; });
+    ~NoRooms() { screenFactories().roomScene = saved; }
+  } noRooms;
   const BusyCase cases[] = {{"paging", 1.3}, {"choosing", 3.5}};
   for (const BusyCase& c : cases) {
     SCOPED_TRACE(c.what);

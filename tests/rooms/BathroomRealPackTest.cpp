@@ -7,24 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "BrokenPack.h"
+#include "DriverPlay.h"
 #include "engine/Warnings.h"
-#include "hosts/headless/DriverSession.h"
 #include "rooms/BathroomLayout.h"
 
-using nlohmann::json;
-
 namespace {
-
-struct Point {
-  double x, y;
-};
 
 // Where each tool's working area sits beside the finger (the room's probe offsets).
 const engine::Vec2 kProbeOffsets[] = {{},
@@ -34,45 +25,11 @@ const engine::Vec2 kProbeOffsets[] = {{},
                                       BathroomLayout::kTowelProbeOffset};
 constexpr int kMaxRubMoves = 3000;
 
-class BathroomRealPackTest : public ::testing::Test {
+class BathroomRealPackTest : public DriverPlay {
  protected:
-  // A driver on the pack in `assets` (the project's own when empty).
-  void start(const std::filesystem::path& assets = {}) {
-    engine::Warnings::reset();
-    driver_ = std::make_unique<DriverSession>(HeadlessSession::Options{.assets = assets});
-  }
-  json run(const std::string& line) {
-    json reply = json::parse(driver_->execute(line));
-    EXPECT_TRUE(reply["ok"].get<bool>()) << line << " -> " << reply.dump();
-    return reply;
-  }
-  static std::string at(const char* command, Point p) {
-    std::ostringstream line;
-    line << command << ' ' << p.x << ' ' << p.y;
-    return line.str();
-  }
-  std::string scene() { return run("scene")["scene"]; }
-  bool inTransition() { return run("scene")["transition"].get<bool>(); }
-  json node(const std::string& file) {
-    const json nodes = run("find " + file)["nodes"];
-    EXPECT_EQ(nodes.size(), 1u) << file;
-    return nodes.empty() ? json::object() : nodes[0];
-  }
-  static Point centre(const json& n) {
-    const json& box = n["wbox"];
-    return {box[0].get<double>() + box[2].get<double>() / 2, box[1].get<double>() + box[3].get<double>() / 2};
-  }
-  static Point place(const json& n) { return {n["x"].get<double>(), n["y"].get<double>()}; }
   static std::string toolFile(int tool) { return "BC_MainTool_" + std::to_string(tool) + ".png"; }
   static std::string stainFile(int item) { return "BC_Dust_" + std::to_string(item) + ".png"; }
   int opacity(int item) { return node(stainFile(item))["opacity"]; }
-
-  void waitFor(const std::string& wanted, double maxSeconds) {
-    for (double t = 0; t < maxSeconds && (scene() != wanted || inTransition()); t += 0.1) run("wait 0.1");
-    ASSERT_EQ(scene(), wanted);
-    ASSERT_FALSE(inTransition());
-  }
-  void tapOn(const std::string& file) { run(at("tap", centre(node(file)))); }
 
   // The tool stands still where it rests: only its pulse runs.
   Point waitForToolAtRest(int tool) {
@@ -85,14 +42,6 @@ class BathroomRealPackTest : public ::testing::Test {
     return {};
   }
 
-  // A finger path of one move per frame.
-  void slide(Point from, Point to, int moves) {
-    for (int i = 1; i <= moves; ++i) {
-      const double f = static_cast<double>(i) / moves;
-      run(at("move", {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f}));
-      run("frames 1");
-    }
-  }
   // Picks the tool where it rests and carries its working end onto the stain.
   Point carry(int tool, int item) {
     const Point grip = waitForToolAtRest(tool);
@@ -165,19 +114,8 @@ class BathroomRealPackTest : public ::testing::Test {
   }
 
   void playFromLaunch() {
-    run("launch");
-    waitFor("MainScreen", 5);
-    run("wait 1.0");
-    tapOn("tbn_Play.png");
-    waitFor("Level_screen", 10);
-    run("wait 1.1");
-    for (int page = 1; page < 4; ++page) {
-      tapOn("ls_next.png");
-      run("wait 1.4");
-    }
-    ASSERT_EQ(run("state")["state"]["level_count"], 4);
-    tapOn("ls_level_4.png");
-    waitFor("BathRoomViewCleanning", 3);
+    launchToLevelSelection();
+    chooseRoom(4, "BathRoomViewCleanning");
     run("audio");
 
     rubTool(1, {4});
@@ -212,12 +150,9 @@ class BathroomRealPackTest : public ::testing::Test {
     EXPECT_EQ(run("find color_star_particle.plist")["nodes"].size(), 4u);
     EXPECT_EQ(scene(), "BathRoomViewCleanning");
   }
-
-  std::unique_ptr<DriverSession> driver_;
 };
 
 TEST_F(BathroomRealPackTest, AChildCleansTheBathroomFromLevelSelection) {
-  start();
   playFromLaunch();
   expectFinished();
 }
@@ -228,12 +163,14 @@ TEST_P(BathroomMissingToolTest, TheRoomIsStillFinishedAndTheMissingPictureIsName
   const std::string file = toolFile(GetParam());
   BrokenPack pack;
   pack.damage(file, BrokenPack::Damage::Missing);
-  start(pack.folder());
+  engine::Warnings::reset();
+  useAssets(pack.folder());
   playFromLaunch();
   expectFinished();
   int naming = 0;
-  for (const std::string& warning : engine::Warnings::issued())
+  for (const std::string& warning : engine::Warnings::issued()) {
     naming += warning.find('"' + file + '"') != std::string::npos;
+  }
   EXPECT_EQ(naming, 1) << "one warning names " << file;
 }
 

@@ -202,6 +202,25 @@ TEST_F(LitterBinTest, TheGardenGlidesAnItemHomeKeepingItsRaisedZOrderAndTheBinCo
   EXPECT_AT(bin(), kBinIn.x, kBinIn.y);
 }
 
+TEST_F(LitterBinTest, AnItemCaughtOnItsWayHomeEndsAtHomeWhenThePickStopsItsGlide) {
+  for (bool stops : {false, true}) {
+    enter({.pickStopsMotion = stops});
+    down(kHomes[1]);
+    move({1000, 600});
+    up({1000, 600});
+    frames(1);
+    const Vec2 caught = items[1]->position();
+    down(caught);
+    up(caught);
+    seconds(1.0);
+    if (stops) {
+      EXPECT_AT(items[1], kHomes[1].x, kHomes[1].y);
+    } else {
+      EXPECT_LT(items[1]->position().x, kHomes[1].x - 300) << "the two glides add up to beyond its home";
+    }
+  }
+}
+
 TEST_F(LitterBinTest, TheKitchenPutsAnItemHomeAtOnceSendsTheBinOutAndTouchesOnlyItsRing) {
   enter(
       {.rings = LitterBin::Rings::OfPicked, .release = LitterBin::Release::JumpHomeBinLeaves, .restoresZOrder = true});

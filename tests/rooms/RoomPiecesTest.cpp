@@ -13,10 +13,12 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "menus/SettingPanel.h"
+#include "rooms/DirtRings.h"
 #include "rooms/RoomMotion.h"
 #include "rooms/RoomSetup.h"
 #include "rooms/SoundThrottle.h"
 #include "rooms/ToolCelebration.h"
+#include "shell/DesignSprite.h"
 #include "shell/GameState.h"
 
 using Phase = engine::EventDispatcher::TouchPhase;
@@ -105,6 +107,46 @@ TEST_F(RoomPiecesTest, AToolEntryWaitsThenGlidesToItsTarget) {
   frames(60);
   EXPECT_EQ(tool->position(), engine::Vec2(576, 607.5f));
   EXPECT_EQ(tool->numberOfRunningActions(), 0);
+}
+
+TEST_F(RoomPiecesTest, TurnsRotateToEachAngleInTurnAndShrinkingWaitsThenScalesToNothing) {
+  engine::Sprite* tool = engine::Sprite::create("BC_MainTool_1.png");
+  room->addChild(tool);
+  constexpr float kAngles[] = {-2, 2, 0};
+  tool->runAction(RoomMotion::turns(0.2, kAngles));
+  frames(6);
+  EXPECT_FLOAT_EQ(tool->rotation(), -1.0f);
+  frames(12);
+  EXPECT_FLOAT_EQ(tool->rotation(), 0.0f) << "half-way from -2 to 2";
+  frames(18);
+  EXPECT_FLOAT_EQ(tool->rotation(), 0.0f);
+  EXPECT_EQ(tool->numberOfRunningActions(), 0);
+
+  DesignSprite::scale(tool);
+  tool->runAction(RoomMotion::shrinkAway(0.6, 1.0));
+  frames(36);
+  expectScale(tool, 1.0f);
+  frames(30);
+  expectScale(tool, 0.5f);
+  frames(30);
+  EXPECT_EQ(tool->scaleX(), 0.0f);
+  EXPECT_TRUE(tool->boundingBox().size.width == 0) << "nothing left to hit";
+}
+
+TEST_F(RoomPiecesTest, ARingOnItsItemStandsAtTheCentreAtTheDesignScaleAndPulsesIfAsked) {
+  engine::Sprite* item = DesignSprite::add(room, "BC_Dust_1.png", 2, {300, 300});
+  engine::Sprite* pulsing = DirtRings::addOnItem(item, 2, true, true);
+  engine::Sprite* still = DirtRings::addOnItem(item, 2, false, false);
+  for (engine::Sprite* ring : {pulsing, still}) {
+    EXPECT_EQ(ring->parent(), item);
+    EXPECT_EQ(ring->position(), engine::Vec2(20, 20));
+    EXPECT_EQ(ring->localZOrder(), 2);
+    expectScale(ring, 1.0f);
+  }
+  EXPECT_TRUE(pulsing->isVisible());
+  EXPECT_EQ(pulsing->numberOfRunningActions(), 1);
+  EXPECT_FALSE(still->isVisible());
+  EXPECT_EQ(still->numberOfRunningActions(), 0);
 }
 
 TEST_F(RoomPiecesTest, TheSoundThrottleOpensAgainExactlyHalfASecondAfterItCloses) {

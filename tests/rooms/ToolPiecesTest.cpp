@@ -195,6 +195,26 @@ TEST_F(ToolPiecesTest, AReleaseJumpsOrGlidesHomeAndTreatsRingsAndSelectionAsTheR
   EXPECT_EQ(tool->numberOfRunningActions(), 0);
 }
 
+TEST_F(ToolPiecesTest, AToolCaughtInItsEntryGlidesHomeOnlyWhenTheReleaseStopsTheEntry) {
+  engine::Sprite* tool = add("BC_MainTool_4.png", {-1000, 576});
+  const Vec2 home{400, 100};
+  for (bool stops : {false, true}) {
+    tool->stopAllActions();
+    tool->setPosition(-1000, 576);
+    tool->runAction(RoomMotion::entry(0.0, 1.0, home));
+    frames(30);
+    int selected = 1;
+    ToolRelease::release(selected, tool, home, {.glideSeconds = 0.3, .stopsMotion = stops});
+    seconds(1.0);
+    if (stops) {
+      EXPECT_AT(tool, home.x, home.y);
+    } else {
+      // The glide and the rest of the entry add up: half the entry's way beyond home.
+      EXPECT_AT(tool, home.x + 700, home.y - 238);
+    }
+  }
+}
+
 TEST_F(ToolPiecesTest, AFinishedToolRestsLeavesAndHandsOverToTheNextWithTheRoomsEasing) {
   engine::Sprite* finished = add("BC_MainTool_1.png", {576, 607.5f});
   engine::Sprite* next = add("BC_MainTool_2.png", {-1000, 576});

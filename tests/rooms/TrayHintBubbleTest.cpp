@@ -139,8 +139,11 @@ TEST_F(BubblesTest, BubblesStartUnseenGrowToTheDesignScaleSwellAndShrinkAway) {
     EXPECT_EQ(bubbles[j]->localZOrder(), Bubbles::kZOrder);
     EXPECT_EQ(bubbles[j]->position(), points[j]);
     EXPECT_TRUE(Bubbles::isUnstarted(bubbles[j]));
+    EXPECT_TRUE(Bubbles::isUntouched(bubbles[j]));
   }
   bubbles[1]->runAction(Bubbles::growing(0.0, 1.0));
+  EXPECT_TRUE(Bubbles::isUnstarted(bubbles[1])) << "the growth moves it from the next frame on";
+  EXPECT_FALSE(Bubbles::isUntouched(bubbles[1])) << "but it is set growing already";
   frames(30);
   EXPECT_FLOAT_EQ(bubbles[1]->scaleX(), 1.0f);
   EXPECT_FLOAT_EQ(bubbles[1]->scaleY(), 0.75f);

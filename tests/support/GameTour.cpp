@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "engine/Director.h"
 #include "engine/DrawingOrder.h"
@@ -227,6 +228,14 @@ std::set<std::string> GameTour::everyScreen() {
   std::set<std::string> all{kSplash, kTitle, kLoading, kLevelSelection};
   for (const Room& room : rooms()) all.insert(room.layer);
   return all;
+}
+
+std::size_t GameTour::picturesInPack() {
+  std::size_t count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(PELLINQUA_DEFAULT_ASSETS)) {
+    count += entry.path().extension() == ".png";
+  }
+  return count;
 }
 
 GameTour::Footprint GameTour::footprint() {

@@ -89,6 +89,8 @@ class GameTour {
   std::size_t sceneChanges() const { return sceneChanges_; }
   std::set<std::string> everyScreen();
 
+  // The most pictures the game can hold: one for each picture in the pack.
+  static std::size_t picturesInPack();
   // Reads (and empties) the audio and bridge records since the last call, so keep to one reader.
   Footprint footprint();
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "RoomFixture.h"
+#include "engine/Vec2.h"
+#include "rooms/BedroomLayout.h"
+#include "rooms/RoomCleanning.h"
+
+// The bedroom on the virtual clock with the fixture pictures of
+// tests/fixtures/rooms: litter 60 x 60, puddles 100 x 50, window dirt 60 x 60,
+// tools 80 x 80, the probe 60 x 60, the bin 120 x 120. The fingers below follow
+// from those sizes and the room's layout header.
+class BedroomTest : public RoomFixture {
+ public:
+  static constexpr engine::Vec2 kNowhere{700, 700};
+  // Where the finger puts the tool's working area on the item it works on.
+  static engine::Vec2 mopOn(int puddle);
+  static engine::Vec2 rubberOn(int item);
+  static engine::Vec2 treaterOn(int item);
+
+ protected:
+  static constexpr engine::Vec2 kBinIn = LitterBin::kInPoint;
+  static constexpr engine::Vec2 kEntryPoint = BedroomLayout::kToolPoints[BedroomLayout::kEntryPoint];
+  static constexpr engine::Vec2 kOffScreen = BedroomLayout::kToolPoints[BedroomLayout::kOffScreenSpot];
+  static constexpr engine::Vec2 kHome = BedroomLayout::kToolPoints[BedroomLayout::kHome];
+  // A drop's whole cycle: the hop, the wobble and the bin back outside.
+  static constexpr double kDropCycleSeconds = 3.2;
+
+  explicit BedroomTest(engine::Size window = {1024, 768}) : RoomFixture(window) {}
+  void SetUp() override;
+
+  RoomCleanning& room() const { return *room_; }
+  static engine::Vec2 treatmentSpot(int item) { return BedroomLayout::kTreatmentSpots[item]; }
+
+  // Picks litter item `item` at its home, waits for the bin and drops the item
+  // into it; returns the time of the drop.
+  double dropLitter(int item);
+  // Bins all eight and waits until tool 1 has come in.
+  void binAllLitter();
+  // Plays every stage before `tool` and waits until it stands where it enters.
+  void playToTool(int tool);
+  void playTool1();
+  void playTool2();
+  void playTool3();
+  void waitUntilAt(int tool, engine::Vec2 point);
+
+ private:
+  RoomCleanning* room_ = nullptr;
+};

@@ -1,0 +1,58 @@
+#include "GardenTest.h"
+
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+
+using engine::Vec2;
+
+void GardenTest::SetUp() {
+  RoomFixture::SetUp();
+  engine::Scene* scene = GardenView::createScene();
+  engine::Director::instance().runWithScene(scene);
+  room_ = dynamic_cast<GardenView*>(scene->children().front());
+  ASSERT_NE(room_, nullptr);
+}
+
+double GardenTest::dropLitter(int item) {
+  down(home(item));
+  EXPECT_EQ(room().selectedLitter(), item);
+  seconds(LitterBin::kBinMoveSeconds);
+  move(kBinIn);
+  EXPECT_EQ(room().litter(item)->opacity(), LitterBin::kBinnedOpacity) << "item " << item;
+  const double dropped = now();
+  up(kBinIn);  // lost in the input lock
+  return dropped;
+}
+
+void GardenTest::binAllLitter() {
+  for (int item = 1; item <= GardenView::kLitterCount; ++item) {
+    if (room().litter(item)->opacity() == LitterBin::kBinnedOpacity) continue;
+    const double dropped = dropLitter(item);
+    secondsUntil(dropped + 3.2);
+  }
+}
+
+void GardenTest::waitUntilHome(int tool) {
+  for (int frame = 0; frame < 600 && !(room().tool(tool)->position() == kHome); ++frame) frames(1);
+  ASSERT_EQ(room().tool(tool)->position(), kHome) << "tool " << tool << " never came home";
+}
+
+void GardenTest::rubToolClean(int tool) {
+  down(kHome);
+  ASSERT_EQ(room().selectedTool(), tool);
+  const GardenLayout::ToolItems& items = GardenLayout::kToolItems[tool];
+  for (int i = 0; i < items.count; ++i) rub(toolOn(tool, items.numbers[i]), eventsPerItem(tool));
+  ASSERT_TRUE(room().isToolDone(tool));
+}
+
+void GardenTest::playToTool(int tool) {
+  binAllLitter();
+  for (int j = 1; j < tool; ++j) {
+    waitUntilHome(j);
+    rubToolClean(j);
+    up(toolOn(j, GardenLayout::kToolItems[j].numbers[0]));
+  }
+  if (tool <= GardenView::kToolCount) waitUntilHome(tool);
+  takeAudio();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "RoomFixture.h"
+#include "engine/Vec2.h"
+#include "rooms/GardenLayout.h"
+#include "rooms/GardenView.h"
+
+// The garden on the virtual clock with the fixture pictures of
+// tests/fixtures/rooms: litter 60 x 60 (items 8 and 11 overlap), the bin
+// 120 x 120, wall dirt 1 (items 1 and 2) 240 x 80 and the others 40 x 40, the
+// probe 60 x 60, tools 1 and 2 100 x 200 and tool 3 100 x 100. The fingers below
+// follow from those sizes and the room's layout.
+class GardenTest : public RoomFixture {
+ protected:
+  static constexpr engine::Vec2 kHome = GardenLayout::kToolPoints[GardenLayout::kHome];
+  static constexpr engine::Vec2 kOffScreen = GardenLayout::kToolPoints[GardenLayout::kOffScreenSpot];
+  static constexpr engine::Vec2 kBinIn = LitterBin::kInPoint;
+  static constexpr engine::Vec2 kBinOut = LitterBin::kOutPoint;
+  // On litter items 8 and 11 at once.
+  static constexpr engine::Vec2 kOnItems8And11{725, 321};
+  // Tool 1's probe on wall dirt 1 and 2 at once.
+  static constexpr engine::Vec2 kTool1OnItems1And2{365, 437};
+  static constexpr engine::Vec2 kNowhere{600, 700};
+
+  explicit GardenTest(engine::Size windowSize = {1024, 768}) : RoomFixture(windowSize) {}
+  void SetUp() override;
+
+  GardenView& room() const { return *room_; }
+  static engine::Vec2 home(int item) { return GardenLayout::kLitterHomes[item]; }
+  // Where the finger puts tool j's probe on the centre of wall dirt item k.
+  static engine::Vec2 toolOn(int tool, int item) {
+    return GardenLayout::kWallDirtPoints[item] - GardenLayout::kProbeOffsets[tool];
+  }
+  static int eventsPerItem(int tool) { return 255 / GardenLayout::kOpacitySteps[tool]; }
+
+  // Picks the item, waits for the bin and drags the item onto it; returns the drop's time.
+  double dropLitter(int item);
+  // Drops every item still lying about, letting each drop run out, until the
+  // bin has left after the last one.
+  void binAllLitter();
+  // Waits until the tool stands at its home.
+  void waitUntilHome(int tool);
+  // Picks the tool at home and rubs each of its items away, ending on the
+  // completing event with the finger still down.
+  void rubToolClean(int tool);
+  // Plays the garden until `tool` is at home; tool 4 plays every tool.
+  void playToTool(int tool);
+
+ private:
+  GardenView* room_ = nullptr;
+};

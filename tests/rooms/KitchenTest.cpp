@@ -1,0 +1,153 @@
+#include "KitchenTest.h"
+
+#include "engine/Director.h"
+#include "engine/FileNames.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "rooms/LitterBin.h"
+#include "shell/DesignGrid.h"
+
+using engine::Vec2;
+using namespace KitchenLayout;
+
+namespace {
+
+engine::Sprite* asSprite(engine::Node* node) { return dynamic_cast<engine::Sprite*>(node); }
+
+}  // namespace
+
+void KitchenTest::SetUp() {
+  RoomFixture::SetUp();
+  engine::Scene* scene = kitchenCleaningView::createScene();
+  engine::Director::instance().runWithScene(scene);
+  room_ = dynamic_cast<kitchenCleaningView*>(scene->children().front());
+  ASSERT_NE(room_, nullptr);
+}
+
+engine::Sprite* KitchenTest::roomChild(const std::string& file, int ordinal) const {
+  const auto found = childrenNamed(room_, file);
+  EXPECT_GT(static_cast<int>(found.size()), ordinal) << file;
+  return static_cast<int>(found.size()) > ordinal ? asSprite(found[ordinal]) : nullptr;
+}
+
+engine::Sprite* KitchenTest::litter(int item) const { return roomChild(engine::numberedFile(kLitterFormat, item)); }
+// The litter's rings were made first, then the spots'.
+engine::Sprite* KitchenTest::litterRing(int item) const { return roomChild("Round_Indication.png", item - 1); }
+engine::Sprite* KitchenTest::spotRing(int spot) const {
+  return roomChild("Round_Indication.png", kLitterCount + spot - 1);
+}
+engine::Sprite* KitchenTest::patch(int patch) const { return roomChild(engine::numberedFile(kPatchFormat, patch)); }
+engine::Sprite* KitchenTest::patchDrop(int patch) const { return asSprite(childNamed(this->patch(patch), kDropFile)); }
+
+engine::Sprite* KitchenTest::spot(int spot) const {
+  // Spots sharing a picture come in their own order.
+  int ordinal = 0;
+  for (int j = 1; j < spot; ++j) ordinal += kSpots[j].picture == kSpots[spot].picture;
+  return roomChild(engine::numberedFile(kSpotFormat, kSpots[spot].picture), ordinal);
+}
+engine::Sprite* KitchenTest::spotDrop(int spot) const { return asSprite(childNamed(this->spot(spot), kDropFile)); }
+engine::Sprite* KitchenTest::bin() const { return roomChild(LitterBin::kFile); }
+engine::Sprite* KitchenTest::tool(int tool) const {
+  return roomChild(engine::numberedFile(kToolFormat, tool + kToolPictureOffset));
+}
+engine::Sprite* KitchenTest::probe() const { return roomChild("CommonDummy.png"); }
+engine::Sprite* KitchenTest::arrow() const { return roomChild(kArrowFile); }
+engine::Sprite* KitchenTest::outline(int kettle) const {
+  return roomChild(engine::numberedFile(kKettleFormat, kettle));
+}
+
+engine::Node* KitchenTest::tray() const {
+  for (engine::Node* child : room_->children()) {
+    if (dynamic_cast<engine::Layer*>(child) && !childrenNamed(child, "Common_Pannel.png").empty()) return child;
+  }
+  ADD_FAILURE() << "no tool tray";
+  return nullptr;
+}
+engine::Sprite* KitchenTest::panel() const { return asSprite(childNamed(tray(), "Common_Pannel.png")); }
+engine::Sprite* KitchenTest::kettle(int kettle) const {
+  return asSprite(childNamed(tray(), engine::numberedFile(kKettleFormat, kettle)));
+}
+
+Vec2 KitchenTest::at(Vec2 point) { return designPoint(point.x, point.y); }
+Vec2 KitchenTest::home(int tool) { return at(kToolPoints[tool]); }
+Vec2 KitchenTest::offScreen() { return at(kToolPoints[kOffScreenSpot]); }
+Vec2 KitchenTest::onLitter(int item) { return at(kLitterHomes[item]); }
+Vec2 KitchenTest::intoBin() { return at(LitterBin::kInPoint); }
+// Above the bottle's anchor, below the towel waiting at the same home.
+Vec2 KitchenTest::onSprayAtHome() { return home(kSpray) + at({5, 60}); }
+Vec2 KitchenTest::onTowelAtHome() { return home(kTowel); }
+Vec2 KitchenTest::onKettleInTray(int kettle) { return at(kTraySlots[kettle]); }
+Vec2 KitchenTest::sprayOn(Vec2 target) { return target - kSprayProbeOffset; }
+Vec2 KitchenTest::towelOn(Vec2 target) { return target - kTowelProbeOffset; }
+Vec2 KitchenTest::kettleOn(Vec2 target) { return target - kKettleProbeOffset; }
+Vec2 KitchenTest::patchPoint(int patch) { return at(kPatchPoints[patch]); }
+Vec2 KitchenTest::spotPoint(int spot) { return at(kSpots[spot].point); }
+Vec2 KitchenTest::placePoint(int kettle) { return at(kKettlePlaces[kettle]); }
+
+void KitchenTest::waitUntilAt(engine::Node* node, Vec2 point, const std::string& what) {
+  for (int frame = 0; frame < 600 && !(node->position() == point && node->numberOfRunningActions() <= 1); ++frame) {
+    frames(1);
+  }
+  ASSERT_EQ(node->position(), point) << what << " never arrived";
+}
+
+void KitchenTest::binLitter(int item) {
+  down(onLitter(item));
+  seconds(LitterBin::kBinMoveSeconds);
+  move(intoBin());
+  seconds(LitterBin::kLockSeconds);
+  up(intoBin());
+  ASSERT_EQ(litter(item)->opacity(), LitterBin::kBinnedOpacity) << "litter " << item;
+}
+
+void KitchenTest::binAllLitter() {
+  for (int i = 1; i <= kLitterCount; ++i) {
+    if (litter(i)->opacity() != LitterBin::kBinnedOpacity) binLitter(i);
+  }
+  waitUntilAt(tool(kSpray), home(kSpray), "the spray");
+}
+
+void KitchenTest::runSpray() {
+  down(onSprayAtHome());
+  move(sprayOn(patchPoint(kFirstTargetPatch)));
+  seconds(kitchenCleaningView::kSprayRunSeconds);
+  up(home(kSpray));
+  ASSERT_TRUE(inputEnabled());
+}
+
+void KitchenTest::wetAllSpots() {
+  down(onSprayAtHome());
+  for (int i = 1; i <= kSpotCount; ++i) move(sprayOn(spotPoint(i)));
+  up(sprayOn(spotPoint(kSpotCount)));
+  ASSERT_EQ(spotDrop(1)->tag(), kitchenCleaningView::kWettedTag);
+  waitUntilAt(tool(kTowel), home(kTowel), "the towel");
+}
+
+void KitchenTest::wipeAllSpots() {
+  down(onTowelAtHome());
+  for (int i = 1; i <= kSpotCount; ++i) {
+    if (spotDrop(i)->opacity() != 0) rub(towelOn(spotPoint(i)), 255 / 5);
+  }
+  up(towelOn(spotPoint(kSpotCount)));
+  ASSERT_EQ(spotDrop(kSpotCount)->tag(), kitchenCleaningView::kWipedTag);
+  waitUntilAt(tray(), {0, 0}, "the tray");
+}
+
+void KitchenTest::placeKettles() {
+  for (int k = 1; k <= kKettleCount; ++k) {
+    down(onKettleInTray(k));
+    move(kettleOn(placePoint(k)));
+    up(kettleOn(placePoint(k)));
+    ASSERT_EQ(kettle(k)->opacity(), kitchenCleaningView::kPlacedOpacity) << "kettle " << k;
+  }
+}
+
+void KitchenTest::playTo(Stage stage) {
+  if (stage > Stage::Litter) binAllLitter();
+  if (stage > Stage::Patches) runSpray();
+  if (stage > Stage::Wetting) wetAllSpots();
+  if (stage > Stage::Wiping) wipeAllSpots();
+  if (stage > Stage::Kettles) placeKettles();
+  takeAudio();
+}

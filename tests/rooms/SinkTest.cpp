@@ -1,0 +1,66 @@
+#include "SinkTest.h"
+
+#include "engine/Director.h"
+#include "engine/FileNames.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+
+using namespace SinkLayout;
+
+void SinkTest::SetUp() {
+  EngineTest::SetUp();
+  engine::Scene* scene = ShinkView::createScene();
+  engine::Director::instance().runWithScene(scene);
+  room_ = dynamic_cast<ShinkView*>(scene->children().front());
+  ASSERT_NE(room_, nullptr);
+  // Found by their first pictures; they keep their nodes when the pictures change.
+  tool_ = dynamic_cast<engine::Sprite*>(childNamed(room_, engine::numberedFile(kToolFormat, kToolNumber)));
+  tap_ = dynamic_cast<engine::Sprite*>(childNamed(room_, kTapOff));
+  ASSERT_NE(tool_, nullptr);
+  ASSERT_NE(tap_, nullptr);
+}
+
+engine::Sprite* SinkTest::item(int i) const {
+  return dynamic_cast<engine::Sprite*>(childNamed(room_, engine::numberedFile(kDirtItemFormat, i)));
+}
+
+std::vector<engine::Sprite*> SinkTest::bubbles() const {
+  std::vector<engine::Sprite*> found;
+  for (engine::Node* node : childrenNamed("shampoo_Bubbles.png")) found.push_back(dynamic_cast<engine::Sprite*>(node));
+  return found;
+}
+
+engine::Sprite* SinkTest::handHint() const { return dynamic_cast<engine::Sprite*>(childNamed(room_, kHandHint)); }
+
+engine::Sprite* SinkTest::arrowHint() const { return dynamic_cast<engine::Sprite*>(childNamed(room_, kArrowHint)); }
+
+engine::ParticleSystem* SinkTest::shower() const {
+  return dynamic_cast<engine::ParticleSystem*>(childNamed(tap_, kShower));
+}
+
+int SinkTest::celebrations() const { return static_cast<int>(childrenNamed("ToolComplete.plist").size()); }
+
+void SinkTest::waitForTheTool() {
+  secondsUntil(2.0);
+  ASSERT_EQ(tool_->numberOfRunningActions(), 0);
+  ASSERT_EQ(tool_->position(), kToolRestPoint);
+}
+
+void SinkTest::scrubTheLatherFull() {
+  down(kOnRestingTool);
+  rub(kScrubbing, 255);
+  ASSERT_EQ(lather()->opacity(), 255);
+}
+
+void SinkTest::scrubToTheFinish() {
+  scrubTheLatherFull();
+  move(kScrubbing);
+  up(kScrubbing);
+}
+
+void SinkTest::tapTheTap() {
+  down(kOnTap);
+  frames(1);
+  up(kOnTap);
+}
