@@ -4,6 +4,9 @@
 #include <map>
 #include <pugixml.hpp>
 
+#include "engine/Assets.h"
+#include "engine/Warnings.h"
+
 namespace engine {
 namespace {
 
@@ -22,8 +25,8 @@ std::optional<Values> readDictionary(const std::vector<unsigned char>& bytes) {
     if (!value) break;
     const std::string type = value.name();
     const bool isFlag = type == "true" || type == "false";
-    values.insert_or_assign(key.text().get(), isFlag ? std::string(type == "true" ? "1" : "0")
-                                                     : std::string(value.text().get()));
+    values.insert_or_assign(key.text().get(),
+                            isFlag ? std::string(type == "true" ? "1" : "0") : std::string(value.text().get()));
   }
   return values;
 }
@@ -101,6 +104,23 @@ std::optional<ParticleDescription> ParticleDescription::parse(const std::vector<
   d.textureFile = in.text("textureFileName");
   if (d.maxParticles < 0 || !(d.life >= 0)) return std::nullopt;
   return d;
+}
+
+std::shared_ptr<const ParticleDescription> ParticleDescription::load(const std::string& file) {
+  static std::map<std::string, std::shared_ptr<const ParticleDescription>> loaded;
+  const std::string key = (Assets::folder() / file).string();
+  if (auto found = loaded.find(key); found != loaded.end()) return found->second;
+  std::shared_ptr<const ParticleDescription> description;
+  if (auto bytes = Assets::read(file)) {
+    if (auto parsed = parse(*bytes)) {
+      description = std::make_shared<const ParticleDescription>(std::move(*parsed));
+    } else {
+      Warnings::once("particles:" + key,
+                     "particle description \"" + file + "\" is not a usable property list; it emits nothing");
+    }
+  }
+  loaded.emplace(key, description);
+  return description;
 }
 
 }  // namespace engine

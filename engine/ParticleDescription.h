@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,10 @@ struct ParticleDescription {
   // Parses the property list; nothing when it is not one or lacks what an
   // emitter needs (a particle count, a life and a texture name).
   static std::optional<ParticleDescription> parse(const std::vector<unsigned char>& bytes);
+  // The description in an asset file, read and parsed once per asset folder and
+  // shared by every emitter made from it; null (with one warning) when the file
+  // is missing or not usable.
+  static std::shared_ptr<const ParticleDescription> load(const std::string& file);
 };
 
 }  // namespace engine
