@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # libraries the game and its hosts use
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
-  libpugixml-dev libstb-dev nlohmann-json3-dev
+  libpugixml-dev libstb-dev nlohmann-json3-dev libpng-dev
   # window tests without a display
   xvfb xdotool imagemagick
 )

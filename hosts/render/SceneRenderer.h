@@ -17,7 +17,8 @@ class Sprite;
 // output (each axis on its own), then the black of a running fade over it.
 class SceneRenderer {
  public:
-  explicit SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
+  explicit SceneRenderer(SDL_Renderer* renderer, TextureStore::Pixels pixels = TextureStore::Pixels::Keep)
+      : renderer_(renderer), textures_(renderer, pixels) {}
 
   // Clears to black and draws the frame; the caller presents it.
   void drawFrame();

@@ -29,7 +29,12 @@ void TextureStore::forgetReleased() {
   });
 }
 
-SDL_Texture* TextureStore::upload(const engine::Texture& source) const {
+SDL_Texture* TextureStore::upload(engine::Texture& source) {
+  if (!source.hasPixels()) {
+    engine::Warnings::once("texture:" + source.name(),
+                           "the pixels of \"" + source.name() + "\" were already let go; it is not drawn");
+    return nullptr;
+  }
   SDL_Texture* texture =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, source.width(), source.height());
   if (!texture) {
@@ -39,5 +44,7 @@ SDL_Texture* TextureStore::upload(const engine::Texture& source) const {
   }
   SDL_UpdateTexture(texture, nullptr, source.pixels().data(), source.width() * 4);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  ++uploads_;
+  if (pixels_ == Pixels::Release) source.releasePixels();
   return texture;
 }
