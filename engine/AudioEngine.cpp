@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/Assets.h"
 #include "engine/RecordingAudio.h"
+#include "engine/SoundFiles.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
 }
 
 void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
-  backend_->playMusic(file, Assets::locate(file), loop);
+  backend_->playMusic(file, SoundFiles::locate(file), loop);
 }
 
 void AudioEngine::setBackgroundMusicVolume(float volume) {
@@ -30,7 +30,7 @@ void AudioEngine::setBackgroundMusicVolume(float volume) {
 
 unsigned AudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
   const unsigned id = nextId_++;
-  backend_->playEffect(id, file, Assets::locate(file), loop, pitch, pan, gain);
+  backend_->playEffect(id, file, SoundFiles::locate(file), loop, pitch, pan, gain);
   return id;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/ParticleDescription.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <pugixml.hpp>
 
@@ -11,6 +13,15 @@ namespace engine {
 namespace {
 
 using Values = std::map<std::string, std::string>;
+
+std::string joined(const std::vector<std::string>& items) {
+  std::string all;
+  for (const std::string& item : items) all += (all.empty() ? "" : ", ") + item;
+  return all;
+}
+
+// GL's enums, the blend factors among them, are 16-bit values.
+constexpr int kMaxGlEnum = 0xffff;
 
 // Reads the top-level dictionary: key, then a value element (real, integer,
 // string, true or false).
@@ -31,17 +42,21 @@ std::optional<Values> readDictionary(const std::vector<unsigned char>& bytes) {
   return values;
 }
 
+// Reads values by key. A value that is not a finite number in the range its field
+// takes is noted as unusable and its default used instead.
 class Reader {
  public:
-  explicit Reader(const Values& values) : values_(values) {}
+  Reader(const Values& values, std::vector<std::string>& unusable) : values_(values), unusable_(unusable) {}
 
   bool has(const std::string& key) const { return values_.contains(key); }
   float number(const std::string& key, float fallback) const {
-    auto found = values_.find(key);
-    if (found == values_.end()) return fallback;
-    char* end = nullptr;
-    const double value = std::strtod(found->second.c_str(), &end);
-    return end == found->second.c_str() ? fallback : static_cast<float>(value);
+    const float limit = std::numeric_limits<float>::max();
+    return static_cast<float>(checked(key, fallback, -limit, limit));
+  }
+  // Whole-number fields (a count, GL enums): the fraction is dropped once the value
+  // is known to fit.
+  int whole(const std::string& key, int fallback, int low, int high) const {
+    return static_cast<int>(checked(key, fallback, low, high));
   }
   std::string text(const std::string& key) const {
     auto found = values_.find(key);
@@ -53,21 +68,34 @@ class Reader {
   }
 
  private:
+  double checked(const std::string& key, double fallback, double low, double high) const {
+    auto found = values_.find(key);
+    if (found == values_.end()) return fallback;
+    const char* start = found->second.c_str();
+    char* end = nullptr;
+    const double value = std::strtod(start, &end);
+    if (end != start && std::isfinite(value) && value >= low && value <= high) return value;
+    unusable_.push_back(key + " \"" + found->second + "\"");
+    return fallback;
+  }
+
   const Values& values_;
+  std::vector<std::string>& unusable_;
 };
 
 }  // namespace
 
-std::optional<ParticleDescription> ParticleDescription::parse(const std::vector<unsigned char>& bytes) {
+std::optional<ParticleDescription> ParticleDescription::parse(const std::vector<unsigned char>& bytes,
+                                                              std::vector<std::string>& unusable) {
   auto values = readDictionary(bytes);
   if (!values) return std::nullopt;
-  const Reader in(*values);
+  const Reader in(*values, unusable);
   if (!in.has("maxParticles") || !in.has("particleLifespan") || in.text("textureFileName").empty()) {
     return std::nullopt;
   }
   ParticleDescription d;
   d.mode = in.number("emitterType", 0) == 1 ? Mode::Radius : Mode::Gravity;
-  d.maxParticles = static_cast<int>(in.number("maxParticles", 0));
+  d.maxParticles = in.whole("maxParticles", 0, 0, std::numeric_limits<int>::max());
   d.duration = in.number("duration", -1);
   d.life = in.number("particleLifespan", 1);
   d.lifeVariance = in.number("particleLifespanVariance", 0);
@@ -99,10 +127,10 @@ std::optional<ParticleDescription> ParticleDescription::parse(const std::vector<
   d.endRadiusVariance = in.number("minRadiusVariance", 0);
   d.rotatePerSecond = in.number("rotatePerSecond", 0);
   d.rotatePerSecondVariance = in.number("rotatePerSecondVariance", 0);
-  d.blendSource = static_cast<int>(in.number("blendFuncSource", 770));
-  d.blendDestination = static_cast<int>(in.number("blendFuncDestination", 771));
+  d.blendSource = in.whole("blendFuncSource", d.blendSource, 0, kMaxGlEnum);
+  d.blendDestination = in.whole("blendFuncDestination", d.blendDestination, 0, kMaxGlEnum);
   d.textureFile = in.text("textureFileName");
-  if (d.maxParticles < 0 || !(d.life >= 0)) return std::nullopt;
+  if (!(d.life >= 0)) return std::nullopt;
   return d;
 }
 
@@ -112,11 +140,17 @@ std::shared_ptr<const ParticleDescription> ParticleDescription::load(const std::
   if (auto found = loaded.find(key); found != loaded.end()) return found->second;
   std::shared_ptr<const ParticleDescription> description;
   if (auto bytes = Assets::read(file)) {
-    if (auto parsed = parse(*bytes)) {
-      description = std::make_shared<const ParticleDescription>(std::move(*parsed));
+    std::vector<std::string> unusable;
+    auto parsed = parse(*bytes, unusable);
+    const std::string subject = "particles:" + key;
+    if (!parsed) {
+      Warnings::once(subject, "particle description \"" + file + "\" is not a usable property list; it emits nothing");
     } else {
-      Warnings::once("particles:" + key,
-                     "particle description \"" + file + "\" is not a usable property list; it emits nothing");
+      if (!unusable.empty()) {
+        Warnings::once(subject, "particle description \"" + file + "\" has values that are not usable numbers (" +
+                                    joined(unusable) + "); their defaults are used");
+      }
+      description = std::make_shared<const ParticleDescription>(std::move(*parsed));
     }
   }
   loaded.emplace(key, description);

@@ -37,11 +37,14 @@ struct ParticleDescription {
   std::string textureFile;
 
   // Parses the property list; nothing when it is not one or lacks what an
-  // emitter needs (a particle count, a life and a texture name).
-  static std::optional<ParticleDescription> parse(const std::vector<unsigned char>& bytes);
+  // emitter needs (a particle count, a life and a texture name). A value that is
+  // not a finite number in its field's range gets the field's default and is
+  // added to `unusable` as `key "value"`.
+  static std::optional<ParticleDescription> parse(const std::vector<unsigned char>& bytes,
+                                                  std::vector<std::string>& unusable);
   // The description in an asset file, read and parsed once per asset folder and
-  // shared by every emitter made from it; null (with one warning) when the file
-  // is missing or not usable.
+  // shared by every emitter made from it; null when the file is missing or not
+  // usable. Each problem is warned about once.
   static std::shared_ptr<const ParticleDescription> load(const std::string& file);
 };
 

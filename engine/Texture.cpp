@@ -1,12 +1,9 @@
 #include "engine/Texture.h"
 
+#include <stb_image.h>
+
 #include <limits>
 #include <utility>
-
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_NO_STDIO
-#include <stb_image.h>
 
 namespace engine {
 
@@ -22,13 +19,23 @@ Texture::Texture(std::string name, int width, int height, std::vector<std::uint8
 
 void Texture::releasePixels() { std::vector<std::uint8_t>().swap(rgba_); }
 
-std::shared_ptr<Texture> Texture::decode(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+std::shared_ptr<Texture> Texture::decode(const std::string& name, const std::vector<std::uint8_t>& bytes,
+                                         std::string& problem) {
+  problem = "cannot be decoded";
   if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return nullptr;
+  const int length = static_cast<int>(bytes.size());
   int width = 0, height = 0, channels = 0;
-  stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
+  if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) return nullptr;
+  if (width > kMaxSide || height > kMaxSide) {
+    problem = "is " + std::to_string(width) + " x " + std::to_string(height) + " pixels, more than the " +
+              std::to_string(kMaxSide) + " x " + std::to_string(kMaxSide) + " a picture may have";
+    return nullptr;
+  }
+  stbi_uc* data = stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4);
   if (!data) return nullptr;
   std::vector<std::uint8_t> rgba(data, data + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
   stbi_image_free(data);
+  problem.clear();
   return std::make_shared<Texture>(name, width, height, std::move(rgba), false);
 }
 

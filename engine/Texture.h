@@ -12,8 +12,15 @@ class Texture {
  public:
   Texture(std::string name, int width, int height, std::vector<std::uint8_t> rgba, bool placeholder);
 
-  // Decodes PNG bytes; nothing when they are not a picture.
-  static std::shared_ptr<Texture> decode(const std::string& name, const std::vector<std::uint8_t>& bytes);
+  // The largest side a picture may have: four times the pack's largest (1024), far
+  // below what would fill memory (a 4096 x 4096 picture takes 64 MiB decoded).
+  static constexpr int kMaxSide = 4096;
+
+  // Decodes PNG bytes. Nothing, with the reason in `problem`, when they are not a
+  // picture or it is larger than kMaxSide on a side; the size is read first, so an
+  // oversized picture is never decoded.
+  static std::shared_ptr<Texture> decode(const std::string& name, const std::vector<std::uint8_t>& bytes,
+                                         std::string& problem);
   // The visible stand-in for a picture that is missing or broken: 64 x 64.
   static std::shared_ptr<Texture> placeholder(const std::string& name);
 

@@ -18,8 +18,9 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
   ++decodedOnDemand_;
   std::shared_ptr<Texture> texture;
   if (auto bytes = Assets::read(name)) {
-    texture = Texture::decode(name, *bytes);
-    if (!texture) Warnings::once("broken:" + key, "picture \"" + name + "\" cannot be decoded; drawing a placeholder");
+    std::string problem;
+    texture = Texture::decode(name, *bytes, problem);
+    if (!texture) Warnings::once("broken:" + key, "picture \"" + name + "\" " + problem + "; drawing a placeholder");
   }
   if (!texture) texture = Texture::placeholder(name);
   textures_[key] = texture;

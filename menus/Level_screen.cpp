@@ -6,9 +6,10 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
 #include "menus/MainScreen.h"
-#include "rooms/BathRoomViewCleanning.h"
 #include "shell/DesignGrid.h"
+#include "shell/DesignSprite.h"
 #include "shell/GameState.h"
+#include "shell/ScreenFactories.h"
 #include "shell/ScreenSupport.h"
 #include "shell/SoundPolicy.h"
 
@@ -48,11 +49,7 @@ bool Level_screen::init() {
 }
 
 engine::Sprite* Level_screen::addSprite(const std::string& image, engine::Vec2 position) {
-  engine::Sprite* sprite = engine::Sprite::create(image);
-  sprite->setPosition(position);
-  sprite->setScale(meanScale());
-  addChild(sprite, 0);
-  return sprite;
+  return DesignSprite::add(this, image, 0, position, DesignSprite::Fit::Mean);
 }
 
 void Level_screen::addItems() {
@@ -154,23 +151,10 @@ void Level_screen::goHome() {
   unscheduleAllCallbacks();
 }
 
-// Each room is wired in here once it exists: include its header above and
-// create its scene in its case. A room that is not wired in yet does nothing.
+// A room not built yet has no factory: the tap then does nothing.
 void Level_screen::ReplaceScene() {
-  engine::Scene* room = nullptr;
-  switch (which_level) {
-    case kBathroom:
-      room = BathRoomViewCleanning::createScene();
-      break;
-    case kGarden:   // GardenView
-    case kBedroom:  // RoomCleanning
-    case kKitchen:  // kitchenCleaningView
-    case kToilet:   // ToilateView
-    case kSink:     // ShinkView
-    default:
-      break;
-  }
-  if (room) engine::Director::instance().replaceScene(room, kRoomFadeSeconds);
+  const ScreenFactories::SceneFactory room = screenFactories().roomScene(which_level);
+  if (room) engine::Director::instance().replaceScene(room(), kRoomFadeSeconds);
 }
 
 void Level_screen::onKeyReleased(int keyCode, engine::Event*) {

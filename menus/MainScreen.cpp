@@ -7,6 +7,7 @@
 #include "menus/SplashScreenForLevel.h"
 #include "shell/AdBridge.h"
 #include "shell/DesignGrid.h"
+#include "shell/DesignSprite.h"
 #include "shell/ExitDialog.h"
 #include "shell/GameState.h"
 #include "shell/ScreenSupport.h"
@@ -55,12 +56,7 @@ bool MainScreen::init() {
 }
 
 engine::Sprite* MainScreen::addSprite(const char* image, int z, engine::Vec2 position) {
-  const engine::Vec2 scale = designScale();
-  engine::Sprite* sprite = engine::Sprite::create(image);
-  sprite->setPosition(position);
-  sprite->setScale(scale.x, scale.y);
-  addChild(sprite, z);
-  return sprite;
+  return DesignSprite::add(this, image, z, position);
 }
 
 void MainScreen::addItems() {

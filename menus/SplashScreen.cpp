@@ -4,6 +4,7 @@
 #include "engine/Sprite.h"
 #include "menus/MainScreen.h"
 #include "shell/DesignGrid.h"
+#include "shell/DesignSprite.h"
 #include "shell/ScreenSupport.h"
 
 engine::Scene* SplashScreen::createScene() { return sceneWith<SplashScreen>(); }
@@ -12,10 +13,7 @@ SplashScreen* SplashScreen::create() { return engine::createNode<SplashScreen>()
 
 bool SplashScreen::init() {
   if (!Layer::init()) return false;
-  logo_ = engine::Sprite::create("vantrell_splashscren.png");
-  logo_->setPosition(windowCentre());
-  logo_->setScale(meanScale());
-  addChild(logo_, 0);
+  logo_ = DesignSprite::add(this, "vantrell_splashscren.png", 0, windowCentre(), DesignSprite::Fit::Mean);
   scheduleOnce([this] { CallMethod(); }, kShowSeconds);
   return true;
 }

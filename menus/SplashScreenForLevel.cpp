@@ -6,6 +6,7 @@
 #include "menus/Level_screen.h"
 #include "shell/AdBridge.h"
 #include "shell/DesignGrid.h"
+#include "shell/DesignSprite.h"
 #include "shell/ScreenSupport.h"
 
 namespace {
@@ -43,17 +44,11 @@ void SplashScreenForLevel::requestAdvertisements() {
 
 void SplashScreenForLevel::addPictures() {
   const engine::Vec2 scale = designScale();
-  background_ = engine::Sprite::create("Splash_ScreenLevel.png");
-  background_->setPosition(windowCentre());
-  background_->setScale(scale.x, scale.y);
-  addChild(background_, kBackgroundZ);
+  background_ = DesignSprite::add(this, "Splash_ScreenLevel.png", kBackgroundZ, windowCentre());
 
   for (int i = 1; i <= kDotCount; ++i) {
-    dots_[i] = engine::Sprite::create("Dot.png");
-    dots_[i]->setPosition(570 * scale.x + 35 * i, 181 * scale.y);
-    dots_[i]->setScale(scale.x, scale.y);
+    dots_[i] = DesignSprite::add(this, "Dot.png", kDotZ, {570 * scale.x + 35 * i, 181 * scale.y});
     dots_[i]->setVisible(false);
-    addChild(dots_[i], kDotZ);
   }
 }
 

@@ -7,13 +7,14 @@
 #include "engine/FileNames.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
+#include "rooms/BathroomLayout.h"
 #include "rooms/InputLock.h"
 #include "rooms/RoomMotion.h"
 #include "rooms/RoomSetup.h"
-#include "rooms/RoomSprites.h"
 #include "rooms/SoundThrottle.h"
 #include "rooms/ToolCelebration.h"
 #include "shell/DesignGrid.h"
+#include "shell/DesignSprite.h"
 #include "shell/GameState.h"
 #include "shell/ScreenSupport.h"
 #include "shell/SoundPolicy.h"
@@ -22,6 +23,7 @@ namespace {
 
 using engine::Actions;
 using engine::Vec2;
+using namespace BathroomLayout;
 
 constexpr const char* kRubSound = "towel.mp3";
 constexpr const char* kSpraySound = "Sprey.mp3";
@@ -31,38 +33,9 @@ constexpr int kToolZ = 10;
 constexpr int kProbeZ = 0;
 constexpr int kStarBurstZ = 10;
 
-// Entries of the tool position table.
-constexpr int kTraySlot = 1;
-constexpr int kOffScreenSpot = 5;
-
-constexpr int kBrushedItem = 4;
-constexpr int kMoppedItem = 3;
-constexpr int kMoppedByBodyItem = 5;
 constexpr int kMopBodyStep = 5;
 constexpr int kRubStep = 1;
 
-// Design points, index 1 upwards.
-constexpr Vec2 kDirtItemPoints[] = {{},         {338, 422}, {961, 493}, {633, 189},
-                                    {497, 122}, {375, 184}, {138, 235}, {146, 173}};
-constexpr Vec2 kToolPoints[] = {{}, {288, 405}, {288, 405}, {507, 198}, {284, 157}, {-500, 384}};
-constexpr Vec2 kSpraySpotPoints[] = {{}, {263, 286}, {879, 342}, {68, 101}, {74, 27}};
-constexpr Vec2 kToolAnchors[] = {{}, {0.3f, 0.9f}, {0.7f, 0.9f}, {0.5f, 0.2f}, {0.5f, 0.5f}};
-
-// The working area's place beside the finger, in raw layer units.
-constexpr Vec2 kBrushProbeOffset{47, -301};
-constexpr Vec2 kMopProbeOffset{0, -290};
-constexpr Vec2 kSprayProbeOffset{38, 130};
-constexpr Vec2 kTowelProbeOffset{0, 40};
-constexpr float kSprayProbeScale = 0.5f;
-constexpr float kTowelProbeScale = 0.8f;
-
-// The spray emitter sits at the bottle's nozzle, in the bottle's own units.
-constexpr Vec2 kNozzle{77, 172};
-
-// The stains the spray and then the towel work on, in their test order; the
-// spray flies to spot k for the k-th of them and waits there.
-constexpr int kSharedItems[] = {1, 2, 6, 7};
-constexpr double kSprayPauses[] = {0.2, 3.0, 3.0, 3.0};
 constexpr double kSprayFlightSeconds = 0.5;
 
 constexpr float kWiggleDegrees = 5.0f;
@@ -85,11 +58,27 @@ struct Finish {
 };
 constexpr Finish kFinishes[] = {
     {},
-    {true, Celebration::ScheduledBeforeLeaving, true, 0.0, true},
-    {false, Celebration::ScheduledAfterBurst, true, 0.0, true},
-    {false, Celebration::AtOnce, true, 0.0, true},
+    {.stopsCleaningSound = true,
+     .celebration = Celebration::ScheduledBeforeLeaving,
+     .stopsActions = true,
+     .waitBeforeLeaving = 0.0,
+     .handsOver = true},
+    {.stopsCleaningSound = false,
+     .celebration = Celebration::ScheduledAfterBurst,
+     .stopsActions = true,
+     .waitBeforeLeaving = 0.0,
+     .handsOver = true},
+    {.stopsCleaningSound = false,
+     .celebration = Celebration::AtOnce,
+     .stopsActions = true,
+     .waitBeforeLeaving = 0.0,
+     .handsOver = true},
     // The towel lingers a moment and leaves the room clean; no celebration sound.
-    {false, Celebration::None, false, 1.0, false},
+    {.stopsCleaningSound = false,
+     .celebration = Celebration::None,
+     .stopsActions = false,
+     .waitBeforeLeaving = 1.0,
+     .handsOver = false},
 };
 
 Vec2 design(Vec2 point) { return designPoint(point.x, point.y); }
@@ -102,7 +91,7 @@ BathRoomViewCleanning* BathRoomViewCleanning::create() { return engine::createNo
 
 bool BathRoomViewCleanning::init() {
   if (!Layer::init()) return false;
-  background_ = RoomSetup::addCommonParts(this, sett_BathView, "BC_Bg.png");
+  background_ = RoomSetup::addCommonParts(this, sett_BathView, kBackground);
   fillDirtItemPositions();
   addDirtItemsWithRings();
   fillToolPositions();
@@ -121,8 +110,8 @@ void BathRoomViewCleanning::addDirtItemsWithRings() {
   // Items and rings share one z-order: each ring draws over its own item and
   // under the items made after it.
   for (int i = 1; i <= kItemCount; ++i) {
-    dirtItems_[i] = RoomSprites::add(this, engine::numberedFile("BC_Dust_%d.png", i), kItemZ, dirtItemPositions_[i]);
-    rings_[i] = RoomSprites::add(this, "Round_Indication.png", kItemZ, dirtItemPositions_[i]);
+    dirtItems_[i] = DesignSprite::add(this, engine::numberedFile(kDirtItemFormat, i), kItemZ, dirtItemPositions_[i]);
+    rings_[i] = DesignSprite::add(this, "Round_Indication.png", kItemZ, dirtItemPositions_[i]);
     rings_[i]->setVisible(false);
     rings_[i]->runAction(RoomMotion::pulse());
   }
@@ -134,8 +123,7 @@ void BathRoomViewCleanning::fillToolPositions() {
 
 void BathRoomViewCleanning::addTools() {
   for (int j = 1; j <= kToolCount; ++j) {
-    tools_[j] =
-        RoomSprites::add(this, engine::numberedFile("BC_MainTool_%d.png", j), kToolZ, toolPositions_[kOffScreenSpot]);
+    tools_[j] = DesignSprite::add(this, engine::numberedFile(kToolFormat, j), kToolZ, toolPositions_[kOffScreenSpot]);
     tools_[j]->runAction(RoomMotion::pulse());
     tools_[j]->setAnchorPoint(kToolAnchors[j]);
     if (j == 3) makeSprayBottle();
@@ -157,7 +145,7 @@ void BathRoomViewCleanning::fillSpraySpots() {
 
 void BathRoomViewCleanning::addProbe() {
   probe_ = engine::Sprite::create("CommonDummy.png");
-  RoomSprites::scaleToDesign(probe_);
+  DesignSprite::scale(probe_);
   addChild(probe_, kProbeZ);
   probe_->setPosition(windowCentre());
   probe_->setVisible(false);
@@ -224,7 +212,7 @@ void BathRoomViewCleanning::onTouchMoved(engine::Touch* touch, engine::Event*) {
 
 void BathRoomViewCleanning::placeProbe(Vec2 rawOffset, float scaleFraction) {
   probe_->setPosition(touchPoint_ + rawOffset);
-  RoomSprites::scaleToDesign(probe_, scaleFraction);
+  DesignSprite::scale(probe_, DesignSprite::Fit::PerAxis, scaleFraction);
 }
 
 bool BathRoomViewCleanning::probeMeets(int item) const {
@@ -354,7 +342,7 @@ void BathRoomViewCleanning::bringIn(int tool) {
 
 void BathRoomViewCleanning::addStarBurst() {
   engine::ParticleSystem* burst = engine::ParticleSystem::create("color_star_particle.plist");
-  RoomSprites::scaleToDesign(burst, kStarBurstScale);
+  DesignSprite::scale(burst, DesignSprite::Fit::PerAxis, kStarBurstScale);
   addChild(burst, kStarBurstZ);
   burst->setPosition(designPoint(512, 384));
 }

@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/Touch.h"
 #include "engine/Vec2.h"
+#include "rooms/BathroomLayout.h"
 
 namespace engine {
 class ParticleSystem;
@@ -20,8 +21,8 @@ class Sprite;
 // (tool 4) wipes those four away. Arrays are used from index 1.
 class BathRoomViewCleanning : public engine::Layer {
  public:
-  static constexpr int kToolCount = 4;
-  static constexpr int kItemCount = 7;
+  static constexpr int kToolCount = BathroomLayout::kToolCount;
+  static constexpr int kItemCount = BathroomLayout::kItemCount;
   // A tool fades below this while it cannot be taken.
   static constexpr int kPickOpacity = 253;
   // Ring tags of the stains the spray and the towel share.

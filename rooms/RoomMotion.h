@@ -4,6 +4,13 @@
 #include "engine/IntervalAction.h"
 #include "engine/Vec2.h"
 
+// The curve a room gives an entry or a slide.
+struct MoveEasing {
+  enum class Curve { None, BackOut, InOut } curve = Curve::None;
+  // The in-out curve's rate.
+  double rate = 2.0;
+};
+
 // Movements that several rooms give their sprites.
 class RoomMotion {
  public:
@@ -14,6 +21,8 @@ class RoomMotion {
   static engine::IntervalPtr pressBounce();
   // The press bounce for ever: rings and waiting tools breathe to draw the eye.
   static engine::ActionPtr pulse();
-  // A tool coming on screen: it waits, then glides to `target`.
-  static engine::IntervalPtr entry(double waitSeconds, double moveSeconds, engine::Vec2 target);
+  // A tool coming on screen: it waits, then glides to `target` along `easing`.
+  static engine::IntervalPtr entry(double waitSeconds, double moveSeconds, engine::Vec2 target,
+                                   MoveEasing easing = MoveEasing{});
+  static engine::IntervalPtr eased(engine::IntervalPtr move, MoveEasing easing);
 };

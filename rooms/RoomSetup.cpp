@@ -1,14 +1,13 @@
 #include "rooms/RoomSetup.h"
 
 #include "engine/Sprite.h"
-#include "menus/SettingPanel.h"
-#include "rooms/RoomSprites.h"
+#include "shell/DesignSprite.h"
+#include "shell/ScreenFactories.h"
 
 void RoomSetup::addSettingPanel(engine::Layer* room, SettingPanel*& panelGlobal) {
-  panelGlobal = SettingPanel::create();
-  room->addChild(panelGlobal, kSettingPanelZ);
+  screenFactories().addSettingPanel(room, panelGlobal, kSettingPanelZ);
 }
 
 engine::Sprite* RoomSetup::addBackground(engine::Layer* room, const std::string& file) {
-  return RoomSprites::add(room, file, 0, windowCentre());
+  return DesignSprite::add(room, file, 0, windowCentre());
 }

@@ -10,10 +10,18 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # libraries the game and its hosts use
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
-  libpugixml-dev libstb-dev nlohmann-json3-dev libpng-dev
+  libpugixml-dev libstb-dev nlohmann-json3-dev
+  # tests that write pictures too large to commit; the window's decoding ahead
+  libpng-dev
   # window tests without a display
   xvfb xdotool imagemagick
+  # the browser page: its compiler, pugixml's source tools, and the browser its test drives
+  emscripten dpkg-dev chromium
 )
+# The page's test runs on Node and npm; the machine may bring its own build of both.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  packages+=(nodejs npm)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -4,9 +4,9 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/View.h"
-#include "menus/SplashScreen.h"
 #include "shell/GameState.h"
 #include "shell/ScreenClass.h"
+#include "shell/ScreenFactories.h"
 #include "shell/SoundPolicy.h"
 
 engine::Application::SurfaceAttributes GameApplication::surfaceAttributes() const { return {8, 8, 8, 8, 24, 8}; }
@@ -36,7 +36,7 @@ bool GameApplication::launchFinished() {
   audio.playBackgroundMusic(SoundPolicy::kMusicFile, true);
   audio.setBackgroundMusicVolume(SoundPolicy::kAudibleVolume);
 
-  director.runWithScene(SplashScreen::createScene());
+  director.runWithScene(screenFactories().firstScene());
   return true;
 }
 

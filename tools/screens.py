@@ -16,7 +16,6 @@ from pathlib import Path
 from PIL import Image, ImageDraw, ImageFont
 
 ROOT = Path(__file__).resolve().parent.parent
-PROBE_OFFSETS = {1: (47, -301), 2: (0, -290), 3: (38, 130), 4: (0, 40)}
 
 
 class Driver:
@@ -66,12 +65,19 @@ def rest_point(drive, tool):
     raise RuntimeError(f"tool {tool} never came to rest")
 
 
+def probe_offset(drive, gx, gy):
+    """The held tool's working area beside the finger, read from the room's own probe."""
+    drive(f"move {gx} {gy}")
+    probe = drive.node("CommonDummy.png")
+    return probe["x"] - gx, probe["y"] - gy
+
+
 def carry(drive, tool, item):
     gx, gy = rest_point(drive, tool)
     sx, sy = drive.centre(f"BC_Dust_{item}.png")
-    ox, oy = PROBE_OFFSETS[tool]
-    fx, fy = sx - ox, sy - oy
     drive(f"down {gx} {gy}")
+    ox, oy = probe_offset(drive, gx, gy)
+    fx, fy = sx - ox, sy - oy
     for i in range(1, 21):
         drive(f"move {gx + (fx - gx) * i / 20} {gy + (fy - gy) * i / 20}")
         drive("frames 1")

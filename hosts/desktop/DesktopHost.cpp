@@ -9,9 +9,11 @@
 #include "engine/Director.h"
 #include "engine/Random.h"
 #include "engine/View.h"
+#include "hosts/common/FrameClock.h"
 #include "hosts/desktop/DecodeAhead.h"
 #include "hosts/desktop/SdlAudio.h"
 #include "hosts/render/SceneRenderer.h"
+#include "screens/ScreenTable.h"
 
 DesktopHost::DesktopHost(const DesktopOptions& options)
     : options_(options),
@@ -20,6 +22,7 @@ DesktopHost::DesktopHost(const DesktopOptions& options)
       exitPrompt_(options.exitAnswer),
       lifecycle_(application_),
       input_(engine::Director::instance().eventDispatcher()) {
+  ScreenTable::install();
   openError_ = openWindow();
 }
 
@@ -52,7 +55,7 @@ std::string DesktopHost::openWindow() {
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) return SDL_GetError();
-  scene_ = std::make_unique<SceneRenderer>(renderer_, TextureStore::Pixels::Release);
+  scene_ = std::make_unique<SceneRenderer>(renderer_, DecodedPixels::Release);
   return "";
 }
 
@@ -150,7 +153,9 @@ bool DesktopHost::timeIsUp() const {
 
 void DesktopHost::drawFrame() {
   scene_->drawFrame();
-  ads_.draw(renderer_);
+  DrawList ads(scene_->outputSize());
+  ads_.draw(ads);
+  scene_->draw(ads);
   SDL_RenderPresent(renderer_);
 }
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "hosts/common/FrameClock.h"
+#include "hosts/common/PlaceholderAds.h"
 #include "hosts/desktop/AppLifecycle.h"
-#include "hosts/desktop/DesktopAds.h"
 #include "hosts/desktop/DesktopOptions.h"
 #include "hosts/desktop/ExitPrompt.h"
-#include "hosts/desktop/FrameClock.h"
 #include "hosts/desktop/FrameTimes.h"
 #include "hosts/desktop/HostReport.h"
 #include "hosts/desktop/InputMapper.h"
@@ -48,7 +48,7 @@ class DesktopHost {
   DesktopOptions options_;
   GameApplication application_;
   HostReport report_;
-  DesktopAds ads_;
+  PlaceholderAds ads_;
   ExitPrompt exitPrompt_;
   AppLifecycle lifecycle_;
   InputMapper input_;

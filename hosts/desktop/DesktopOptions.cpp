@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "hosts/common/NumberText.h"
+
 namespace {
 
 constexpr unsigned kLargestSide = 16384;
@@ -25,8 +27,10 @@ bool parseSize(const std::string& text, engine::Size& size) {
 }
 
 bool parseSeconds(const std::string& text, double& seconds) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-  return error == std::errc() && end == text.data() + text.size() && std::isfinite(seconds) && seconds >= 0;
+  const std::optional<double> value = NumberText::decimal(text);
+  if (!value || !std::isfinite(*value) || *value < 0) return false;
+  seconds = *value;
+  return true;
 }
 
 }  // namespace

@@ -8,9 +8,6 @@
 
 namespace {
 
-// Pictures of the pack are a few megapixels at most; refuse what no screen needs.
-constexpr png_uint_32 kLargestSide = 16384;
-
 void quiet(png_structp, png_const_charp) {}
 
 }  // namespace
@@ -23,7 +20,8 @@ ProgressivePicture::ProgressivePicture(std::string name, std::vector<std::uint8_
     failed_ = true;
     return;
   }
-  png_set_user_limits(png_, kLargestSide, kLargestSide);
+  // Larger pictures are left to the engine's decoder, which refuses them with a warning.
+  png_set_user_limits(png_, engine::Texture::kMaxSide, engine::Texture::kMaxSide);
   png_set_progressive_read_fn(png_, this, onInfo, onRow, onEnd);
 }
 

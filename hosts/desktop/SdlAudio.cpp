@@ -7,14 +7,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/SoundFiles.h"
 #include "engine/Warnings.h"
 
 namespace {
 
+// Every sound of the game is an MP3: a file the decoder refuses is not one.
+constexpr const char* kNotAnMp3 = "not an MP3";
+
 int mixerVolume(float unit) { return static_cast<int>(std::lround(std::clamp(unit, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
-// Sound libraries print pages of their own when there is no sound card; while the
-// device opens, standard error goes nowhere and our one warning says it instead.
+// Sound libraries print pages of their own when there is no sound card, and the
+// MP3 decoder notes every bad frame of a broken file, with no switch to quiet it
+// that SDL_mixer passes on; while the device opens and while a file loads,
+// standard error goes nowhere and our one warning says it instead.
 class QuietStandardError {
  public:
   QuietStandardError() : saved_(dup(STDERR_FILENO)) {
@@ -72,12 +78,17 @@ SdlAudio::~SdlAudio() {
 }
 
 void SdlAudio::playMusic(const std::string& file, const std::optional<std::filesystem::path>& path, bool loop) {
-  if (!open_ || !path) return;
+  if (!open_ || !path || unplayableMusic_.contains(*path)) return;
   Mix_HaltMusic();
   if (music_) Mix_FreeMusic(music_);
-  music_ = Mix_LoadMUS(path->c_str());
+  {
+    QuietStandardError quiet;
+    music_ = Mix_LoadMUS(path->c_str());
+  }
   if (!music_) {
-    engine::Warnings::once("music:" + path->string(), "cannot play music \"" + file + "\": " + Mix_GetError());
+    // Remembered, so the decoder does not try the same broken file at every play.
+    unplayableMusic_.insert(*path);
+    engine::SoundFiles::warnUnplayable(file, *path, kNotAnMp3);
     return;
   }
   Mix_PlayMusic(music_, loop ? -1 : 1);
@@ -91,10 +102,12 @@ void SdlAudio::setMusicVolume(float volume) {
 
 Mix_Chunk* SdlAudio::chunk(const std::string& file, const std::filesystem::path& path) {
   if (auto known = chunks_.find(path); known != chunks_.end()) return known->second;
-  Mix_Chunk* sound = Mix_LoadWAV(path.c_str());
-  if (!sound) {
-    engine::Warnings::once("effect:" + path.string(), "cannot play sound \"" + file + "\": " + Mix_GetError());
+  Mix_Chunk* sound = nullptr;
+  {
+    QuietStandardError quiet;
+    sound = Mix_LoadWAV(path.c_str());
   }
+  if (!sound) engine::SoundFiles::warnUnplayable(file, path, kNotAnMp3);
   chunks_.emplace(path, sound);
   return sound;
 }

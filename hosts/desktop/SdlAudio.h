@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@ class SdlAudio : public engine::AudioBackend {
   bool open_ = false;
   Mix_Music* music_ = nullptr;
   float musicVolume_ = 1.0f;
-  std::map<std::filesystem::path, Mix_Chunk*> chunks_;
+  std::map<std::filesystem::path, Mix_Chunk*> chunks_;  // null for a file that cannot be played
+  std::set<std::filesystem::path> unplayableMusic_;
   std::vector<unsigned> channelOwners_;
 };

@@ -78,9 +78,12 @@ int main(int argc, char** argv) {
 
   DriverSession::setScreenshotter([](const std::string& file) { return OffscreenFrame::save(file); });
   DriverSession session(options);
+  // Every line gets its reply, blank ones too: a client waits for exactly one.
   for (std::string line; !session.quitRequested() && std::getline(in, line);) {
-    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    std::cout << session.execute(line) << '\n' << std::flush;
+    if (!(std::cout << session.execute(line) << '\n' << std::flush)) {
+      std::cerr << "pellinqua-driver: cannot write replies; stopping\n";
+      return 1;
+    }
   }
   return 0;
 }

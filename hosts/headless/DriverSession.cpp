@@ -1,7 +1,7 @@
 #include "hosts/headless/DriverSession.h"
 
-#include <charconv>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -14,6 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/View.h"
+#include "hosts/common/NumberText.h"
 #include "hosts/headless/NodeJson.h"
 #include "shell/GameState.h"
 
@@ -33,22 +34,35 @@ DriverSession::Screenshotter& screenshotter() {
 }
 
 double number(const std::string& text, const char* what) {
-  double value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || ptr != end || !std::isfinite(value)) {
-    throw CommandError(std::string(what) + " is not a number: \"" + text + "\"");
+  const std::optional<double> value = NumberText::decimal(text);
+  if (!value || !std::isfinite(*value)) throw CommandError(std::string(what) + " is not a number: \"" + text + "\"");
+  return *value;
+}
+
+// Design points far outside the window are still touches, but one beyond this
+// would carry a held tool out to where positions stop being numbers.
+constexpr long long kMaxCoordinate = 100000;
+// Android's key codes, with room to spare.
+constexpr long long kMaxKeyCode = 65535;
+
+double coordinate(const std::string& text, const char* what) {
+  const double value = number(text, what);
+  if (std::abs(value) > static_cast<double>(kMaxCoordinate)) {
+    const std::string limit = std::to_string(kMaxCoordinate);
+    throw CommandError(std::string(what) + " is out of range: \"" + text + "\" (a coordinate lies from -" + limit +
+                       " to " + limit + ")");
   }
   return value;
 }
 
+engine::Vec2 point(const std::string& x, const std::string& y, const char* xName, const char* yName) {
+  return {static_cast<float>(coordinate(x, xName)), static_cast<float>(coordinate(y, yName))};
+}
+
 long long whole(const std::string& text, const char* what) {
-  long long value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || ptr != end)
-    throw CommandError(std::string(what) + " is not a whole number: \"" + text + "\"");
-  return value;
+  const std::optional<long long> value = NumberText::whole(text);
+  if (!value) throw CommandError(std::string(what) + " is not a whole number: \"" + text + "\"");
+  return *value;
 }
 
 // One command advances at most an hour of game time, so a slip of the finger
@@ -67,14 +81,6 @@ long long framesFor(double seconds) {
   return checkedFrames(std::llround(seconds * static_cast<double>(engine::kFramesPerSecond)));
 }
 
-json layerClassOf(const engine::Scene* scene) {
-  if (!scene) return nullptr;
-  for (const engine::Node* child : scene->children()) {
-    if (dynamic_cast<const engine::Layer*>(child)) return NodeJson::reportedClass(*child);
-  }
-  return NodeJson::reportedClass(*scene);
-}
-
 const engine::Node* findById(const engine::Node* root, std::uint64_t id) {
   if (!root) return nullptr;
   if (root->id() == id) return root;
@@ -83,6 +89,21 @@ const engine::Node* findById(const engine::Node* root, std::uint64_t id) {
   }
   return nullptr;
 }
+
+// Replies echo their command's text, and JSON must be UTF-8: a line that is not is
+// refused whole, shown with its bad bytes replaced.
+std::string dump(const json& reply) { return reply.dump(-1, ' ', false, json::error_handler_t::replace); }
+
+bool isUtf8(const std::string& text) {
+  try {
+    (void)json(text).dump();
+    return true;
+  } catch (const json::type_error&) {
+    return false;
+  }
+}
+
+std::string refusal(const std::string& error) { return dump({{"ok", false}, {"error", error}}); }
 
 std::vector<std::string> split(const std::string& line) {
   std::istringstream in(line);
@@ -126,11 +147,12 @@ const std::map<std::string, DriverSession::Command>& DriverSession::commands() {
 }
 
 std::string DriverSession::execute(const std::string& line) {
+  if (!isUtf8(line)) return refusal("the line is not UTF-8 text: " + line);
   std::vector<std::string> words = split(line);
-  if (words.empty()) return json{{"ok", false}, {"error", "empty command"}}.dump();
+  if (words.empty()) return refusal("empty command");
   const std::string name = words.front();
   auto found = commands().find(name);
-  if (found == commands().end()) return json{{"ok", false}, {"error", "unknown command: " + name}}.dump();
+  if (found == commands().end()) return refusal("unknown command: " + name);
   Args args(words.begin() + 1, words.end());
   // File names may hold spaces: these commands take the rest of the line.
   if ((name == "find" || name == "screenshot") && !args.empty()) {
@@ -141,15 +163,18 @@ std::string DriverSession::execute(const std::string& line) {
   }
   const Command& command = found->second;
   if (args.size() < command.minArgs || args.size() > command.maxArgs) {
-    return json{{"ok", false}, {"error", name + ": wrong number of arguments"}}.dump();
+    return refusal(name + ": wrong number of arguments");
   }
   try {
     json reply = (this->*command.handler)(args);
     json out = {{"ok", true}};
     out.update(reply);
-    return out.dump();
+    return dump(out);
   } catch (const CommandError& error) {
-    return json{{"ok", false}, {"error", name + ": " + error.what()}}.dump();
+    return refusal(name + ": " + error.what());
+  } catch (const std::exception& error) {
+    // Whatever went wrong, the client still gets its one line and the driver reads on.
+    return refusal(name + ": failed: " + error.what());
   }
 }
 
@@ -180,11 +205,11 @@ void DriverSession::requireForeground() const {
 }
 
 json DriverSession::touchCommand(Phase phase, const Args& args) {
-  const engine::Vec2 point{static_cast<float>(number(args[0], "x")), static_cast<float>(number(args[1], "y"))};
+  const engine::Vec2 at = point(args[0], args[1], "x", "y");
   const long long id = args.size() > 2 ? whole(args[2], "touch id") : 0;
   if (id < 0 || id > 1000) throw CommandError("a touch id is a whole number from 0 to 1000");
   requireForeground();
-  session_.touch(phase, point, static_cast<int>(id));
+  session_.touch(phase, at, static_cast<int>(id));
   return json::object();
 }
 
@@ -193,18 +218,18 @@ json DriverSession::move(const Args& args) { return touchCommand(Phase::Moved, a
 json DriverSession::up(const Args& args) { return touchCommand(Phase::Ended, args); }
 
 json DriverSession::tap(const Args& args) {
-  const engine::Vec2 point{static_cast<float>(number(args[0], "x")), static_cast<float>(number(args[1], "y"))};
+  const engine::Vec2 at = point(args[0], args[1], "x", "y");
   requireForeground();
-  session_.touch(Phase::Began, point);
+  session_.touch(Phase::Began, at);
   session_.advanceFrames(1);
-  session_.touch(Phase::Ended, point);
+  session_.touch(Phase::Ended, at);
   session_.advanceFrames(1);
   return withTime(json::object());
 }
 
 json DriverSession::drag(const Args& args) {
-  const engine::Vec2 from{static_cast<float>(number(args[0], "x1")), static_cast<float>(number(args[1], "y1"))};
-  const engine::Vec2 to{static_cast<float>(number(args[2], "x2")), static_cast<float>(number(args[3], "y2"))};
+  const engine::Vec2 from = point(args[0], args[1], "x1", "y1");
+  const engine::Vec2 to = point(args[2], args[3], "x2", "y2");
   const long long steps = whole(args[4], "moves");
   if (steps < 1 || steps > kMaxFramesPerCommand) throw CommandError("a drag takes 1 to 216000 moves");
   const double seconds = args.size() > 5 ? number(args[5], "seconds") : 0.0;
@@ -222,7 +247,11 @@ json DriverSession::drag(const Args& args) {
 }
 
 json DriverSession::key(const Args& args) {
-  session_.keyReleased(args[0] == "back" ? HeadlessSession::kBackKey : static_cast<int>(whole(args[0], "key code")));
+  const long long code = args[0] == "back" ? HeadlessSession::kBackKey : whole(args[0], "key code");
+  if (code < 0 || code > kMaxKeyCode) {
+    throw CommandError("a key code is a whole number from 0 to " + std::to_string(kMaxKeyCode));
+  }
+  session_.keyReleased(static_cast<int>(code));
   return json::object();
 }
 
@@ -236,17 +265,9 @@ json DriverSession::foreground(const Args&) {
   return json::object();
 }
 
-json DriverSession::scene(const Args&) {
-  auto& director = engine::Director::instance();
-  return {{"scene", layerClassOf(director.runningScene())},
-          {"transition", director.isInTransition()},
-          {"from", director.isInTransition() ? layerClassOf(director.outgoingScene()) : json(nullptr)}};
-}
+json DriverSession::scene(const Args&) { return NodeJson::sceneState(); }
 
-json DriverSession::tree(const Args&) {
-  const engine::Scene* running = engine::Director::instance().runningScene();
-  return {{"tree", running ? NodeJson::describe(*running, true) : json(nullptr)}};
-}
+json DriverSession::tree(const Args&) { return {{"tree", NodeJson::runningTree()}}; }
 
 json DriverSession::find(const Args& args) {
   json nodes = json::array();

@@ -9,11 +9,13 @@
 #include "engine/Random.h"
 #include "engine/RecordingAudio.h"
 #include "engine/View.h"
+#include "screens/ScreenTable.h"
 #include "shell/ExitDialog.h"
 #include "shell/GameState.h"
 
 HeadlessSession::HeadlessSession(const Options& options) {
   engine::Director::instance().shutdown();
+  ScreenTable::install();
   resetGameState();
   engine::View::setHostFrameSize(options.windowSize);
   engine::Assets::setFolder(options.assets.empty() ? std::filesystem::path(PELLINQUA_DEFAULT_ASSETS) : options.assets);

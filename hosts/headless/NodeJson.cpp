@@ -4,9 +4,12 @@
 #include <set>
 #include <string>
 
+#include "engine/Director.h"
 #include "engine/DrawingOrder.h"
+#include "engine/Layer.h"
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Scene.h"
 #include "engine/Sprite.h"
 
 namespace {
@@ -71,4 +74,24 @@ nlohmann::ordered_json NodeJson::describe(const engine::Node& node, bool withChi
     j["children"] = children;
   }
   return j;
+}
+
+nlohmann::ordered_json NodeJson::layerClass(const engine::Scene* scene) {
+  if (!scene) return nullptr;
+  for (const engine::Node* child : scene->children()) {
+    if (dynamic_cast<const engine::Layer*>(child)) return reportedClass(*child);
+  }
+  return reportedClass(*scene);
+}
+
+nlohmann::ordered_json NodeJson::sceneState() {
+  const engine::Director& director = engine::Director::instance();
+  return {{"scene", layerClass(director.runningScene())},
+          {"transition", director.isInTransition()},
+          {"from", director.isInTransition() ? layerClass(director.outgoingScene()) : nlohmann::ordered_json(nullptr)}};
+}
+
+nlohmann::ordered_json NodeJson::runningTree() {
+  const engine::Scene* running = engine::Director::instance().runningScene();
+  return running ? describe(*running, true) : nlohmann::ordered_json(nullptr);
 }

@@ -5,26 +5,29 @@
 
 namespace {
 
-SDL_FPoint along(SDL_FPoint origin, SDL_FPoint uEnd, SDL_FPoint vEnd, float u, float v) {
+SDL_FPoint along(DrawList::Point origin, DrawList::Point uEnd, DrawList::Point vEnd, float u, float v) {
   return {origin.x + (uEnd.x - origin.x) * u + (vEnd.x - origin.x) * v,
           origin.y + (uEnd.y - origin.y) * u + (vEnd.y - origin.y) * v};
 }
 
 }  // namespace
 
-int QuadBatch::piecesAlong(SDL_FPoint from, SDL_FPoint to) {
+int QuadBatch::piecesAlong(DrawList::Point from, DrawList::Point to) {
   const float length = std::hypot(to.x - from.x, to.y - from.y);
   if (!std::isfinite(length)) return 1;
   return std::clamp(static_cast<int>(std::ceil(length / kLargestPiece)), 1, kMostPiecesPerSide);
 }
 
-bool QuadBatch::isUpright(const Corners& c) {
+bool QuadBatch::isUpright(const DrawList::Corners& c) {
   constexpr float kSlack = 1e-3f;
   const auto same = [](float a, float b) { return std::abs(a - b) <= kSlack; };
   return (same(c[0].y, c[1].y) && same(c[0].x, c[3].x)) || (same(c[0].x, c[1].x) && same(c[0].y, c[3].y));
 }
 
-void QuadBatch::add(const Corners& corners, const Corners& textureCorners, SDL_Color color) {
+void QuadBatch::add(const DrawList::Quad& quad) {
+  const DrawList::Corners& corners = quad.corners;
+  const DrawList::Corners& picture = quad.texture;
+  const SDL_Color color{quad.color.r, quad.color.g, quad.color.b, quad.color.a};
   const bool whole = isUpright(corners);
   const int across = whole ? 1 : piecesAlong(corners[0], corners[1]);
   const int up = whole ? 1 : piecesAlong(corners[0], corners[3]);
@@ -33,8 +36,8 @@ void QuadBatch::add(const Corners& corners, const Corners& textureCorners, SDL_C
     const float v = static_cast<float>(row) / static_cast<float>(up);
     for (int column = 0; column <= across; ++column) {
       const float u = static_cast<float>(column) / static_cast<float>(across);
-      vertices_.push_back({along(corners[0], corners[1], corners[3], u, v), color,
-                           along(textureCorners[0], textureCorners[1], textureCorners[3], u, v)});
+      vertices_.push_back(
+          {along(corners[0], corners[1], corners[3], u, v), color, along(picture[0], picture[1], picture[3], u, v)});
     }
   }
   for (int row = 0; row < up; ++row) {
@@ -59,10 +62,4 @@ void QuadBatch::draw(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode
                      static_cast<int>(indices_.size()));
   vertices_.clear();
   indices_.clear();
-}
-
-void QuadBatch::fillRect(SDL_Renderer* renderer, const SDL_FRect& r, SDL_Color color) {
-  QuadBatch batch;
-  batch.add({{{r.x, r.y + r.h}, {r.x + r.w, r.y + r.h}, {r.x + r.w, r.y}, {r.x, r.y}}}, kWholePicture, color);
-  batch.draw(renderer, nullptr, SDL_BLENDMODE_BLEND);
 }

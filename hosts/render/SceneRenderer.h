@@ -2,38 +2,31 @@
 
 #include <SDL.h>
 
-#include "engine/AffineTransform.h"
 #include "engine/Size.h"
+#include "hosts/common/DrawList.h"
 #include "hosts/render/QuadBatch.h"
 #include "hosts/render/TextureStore.h"
 
-namespace engine {
-class Node;
-class ParticleSystem;
-class Sprite;
-}  // namespace engine
-
-// Draws what the director shows, stretched exactly onto the renderer's whole
-// output (each axis on its own), then the black of a running fade over it.
+// The SDL backend: draws a frame's draw list into any SDL renderer, the window's
+// or a software renderer on a surface.
 class SceneRenderer {
  public:
-  explicit SceneRenderer(SDL_Renderer* renderer, TextureStore::Pixels pixels = TextureStore::Pixels::Keep)
+  explicit SceneRenderer(SDL_Renderer* renderer, DecodedPixels pixels = DecodedPixels::Keep)
       : renderer_(renderer), textures_(renderer, pixels) {}
 
-  // Clears to black and draws the frame; the caller presents it.
+  // Clears to black and draws what the director shows; the caller presents it.
   void drawFrame();
-  // Design units (origin bottom left) to output pixels (origin top left).
-  static engine::AffineTransform designToOutput(engine::Size design, engine::Size output);
+  void clear();
+  // Draws `list` over what is there.
+  void draw(const DrawList& list);
+  engine::Size outputSize() const;
 
   TextureStore& textures() { return textures_; }
 
  private:
-  void drawNode(const engine::Node& node, const engine::AffineTransform& parentToOutput);
-  void drawContent(const engine::Node& node, const engine::AffineTransform& toOutput);
-  void drawSprite(const engine::Sprite& sprite, const engine::AffineTransform& toOutput);
-  void drawParticles(const engine::ParticleSystem& emitter, const engine::AffineTransform& toOutput);
-  void drawFadeCover(engine::Size output);
-  engine::Size outputSize() const;
+  static SDL_BlendMode sdlBlend(DrawList::Blend blend);
+  void drawRun(const DrawList::Run& run);
+  void drawFadeCover(const DrawList& list);
 
   SDL_Renderer* renderer_;
   TextureStore textures_;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "hosts/common/NumberText.h"
 #include "hosts/headless/DriverSession.h"
 #include "shell/SoundPolicy.h"
 
@@ -20,13 +22,15 @@ using nlohmann::json;
 
 namespace {
 
-// Runs the driver binary on a script and returns its standard output lines.
-std::vector<std::string> runDriver(const std::string& script, const std::string& options = "") {
+// Runs the driver binary on a script and returns its standard output lines. A
+// launcher (a shell prefix ending in exec "$@") can set limits for the process.
+std::vector<std::string> runDriver(const std::string& script, const std::string& options = "",
+                                   const std::string& launcher = "") {
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("driver-test-" + std::to_string(::getpid()) + ".txt");
-  std::ofstream(file) << script;
+  std::ofstream(file, std::ios::binary) << script;
   const std::string command =
-      std::string(PELLINQUA_DRIVER) + " " + options + " --script " + file.string() + " 2>/dev/null";
+      launcher + " " + std::string(PELLINQUA_DRIVER) + " " + options + " --script " + file.string() + " 2>/dev/null";
   std::vector<std::string> lines;
   if (FILE* pipe = popen(command.c_str(), "r")) {
     char buffer[1 << 16];
@@ -72,6 +76,65 @@ TEST(DriverBinaryTest, EveryLineIsOneJsonReplyWithOkFirstAndBadLinesDoNotStopIt)
   }
   EXPECT_NE(json::parse(lines[0])["error"].get<std::string>().find("bogus"), std::string::npos);
   EXPECT_EQ(lines.back(), R"({"ok":true,"t":0.0})");
+}
+
+// Lines a careless client or a fuzzer sends, each with the one reply it must get;
+// the driver reads on after every one of them.
+TEST(DriverBinaryTest, MalformedLinesEachGetTheirOneReply) {
+  const std::string absent = (std::filesystem::temp_directory_path() / "no such folder" / "shot.png").string();
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"launch", R"j({"ok":true})j"},
+      {"\xff", R"j({"ok":false,"error":"the line is not UTF-8 text: \ufffd"})j"},
+      {"bogus\xc3", R"j({"ok":false,"error":"the line is not UTF-8 text: bogus\ufffd"})j"},
+      {"key \xfe", R"j({"ok":false,"error":"the line is not UTF-8 text: key \ufffd"})j"},
+      {"node 1\xe2\x82", R"j({"ok":false,"error":"the line is not UTF-8 text: node 1\ufffd"})j"},
+      {"screenshot /tmp/\xff.png",
+       R"j({"ok":false,"error":"the line is not UTF-8 text: screenshot /tmp/\ufffd.png"})j"},
+      {"", R"j({"ok":false,"error":"empty command"})j"},
+      {"   ", R"j({"ok":false,"error":"empty command"})j"},
+      {"\t\t", R"j({"ok":false,"error":"empty command"})j"},
+      {"\r", R"j({"ok":false,"error":"empty command"})j"},
+      {"key 4294967302", R"j({"ok":false,"error":"key: a key code is a whole number from 0 to 65535"})j"},
+      {"key -1", R"j({"ok":false,"error":"key: a key code is a whole number from 0 to 65535"})j"},
+      {"key 99999999999999999999",
+       R"j({"ok":false,"error":"key: key code is not a whole number: \"99999999999999999999\""})j"},
+      {"down 3e38 10",
+       R"j({"ok":false,"error":"down: x is out of range: \"3e38\" (a coordinate lies from -100000 to 100000)"})j"},
+      {"move 10 -1e300",
+       R"j({"ok":false,"error":"move: y is out of range: \"-1e300\" (a coordinate lies from -100000 to 100000)"})j"},
+      {"up nan 10", R"j({"ok":false,"error":"up: x is not a number: \"nan\""})j"},
+      {"tap 10 inf", R"j({"ok":false,"error":"tap: y is not a number: \"inf\""})j"},
+      {"drag 0 0 100001 0 2",
+       R"j({"ok":false,"error":"drag: x2 is out of range: \"100001\" (a coordinate lies from -100000 to 100000)"})j"},
+      {"screenshot /dev/full",
+       R"j({"ok":false,"error":"screenshot: cannot write /dev/full: No space left on device"})j"},
+      {"screenshot " + absent,
+       R"j({"ok":false,"error":"screenshot: cannot write )j" + absent + R"j(: No such file or directory"})j"},
+      {"down -100000 100000", R"j({"ok":true})j"},
+      {"key 65535", R"j({"ok":true})j"},
+      {"time", R"j({"ok":true,"t":0.0})j"},
+  };
+  std::string script;
+  for (const auto& [line, reply] : cases) script += line + "\n";
+  const auto lines = runDriver(script);
+  ASSERT_EQ(lines.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].first);
+    EXPECT_EQ(json::parse(lines[i]), json::parse(cases[i].second)) << lines[i];
+  }
+}
+
+TEST(DriverBinaryTest, AScreenshotThatRunsOutOfDiskLeavesNoFileBehind) {
+  const std::filesystem::path shot = std::filesystem::temp_directory_path() / "pellinqua-full-disk.png";
+  std::filesystem::remove(shot);
+  // A file size limit of 512 bytes stands in for a full disk.
+  const auto lines = runDriver("launch\nscreenshot " + shot.string() + "\ntime\n", "",
+                               R"(sh -c 'ulimit -f 1; trap "" XFSZ; exec "$@"' sh)");
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(json::parse(lines[1]),
+            json({{"ok", false}, {"error", "screenshot: cannot write " + shot.string() + ": File too large"}}));
+  EXPECT_FALSE(std::filesystem::exists(shot));
+  EXPECT_EQ(lines[2], R"({"ok":true,"t":0.0})");
 }
 
 TEST(DriverBinaryTest, TheSameScriptGivesTheSameOutput) {
@@ -236,3 +299,17 @@ TEST_F(DriverSessionTest, ExitDialogCanBeWithdrawn) {
 }
 
 }  // namespace
+
+TEST(NumberText, TheWholeTextMustBeTheNumber) {
+  struct Case {
+    const char* text;
+    std::optional<double> decimal;
+    std::optional<long long> whole;
+  };
+  for (const Case& c : {Case{"0.5", 0.5, {}}, Case{"-2", -2.0, -2}, Case{"1e3", 1000.0, {}}, Case{"12", 12.0, 12},
+                        Case{"", {}, {}}, Case{" 1", {}, {}}, Case{"+1", {}, {}}, Case{"1 ", {}, {}},
+                        Case{"1.5s", {}, {}}, Case{"0x10", {}, {}}, Case{"1e999", {}, {}}, Case{"abc", {}, {}}}) {
+    EXPECT_EQ(NumberText::decimal(c.text), c.decimal) << '"' << c.text << '"';
+    EXPECT_EQ(NumberText::whole(c.text), c.whole) << '"' << c.text << '"';
+  }
+}

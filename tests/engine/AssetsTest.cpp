@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "EngineTest.h"
 #include "engine/Assets.h"
@@ -73,14 +75,27 @@ TEST_F(AssetsTest, ABrokenParticleDescriptionEmitsNothing) {
   }
 }
 
-TEST_F(AssetsTest, AMissingSoundIsSilentButStillGetsAFreshId) {
+// The headless driver warns about the sounds it is asked to play as the window
+// does: a missing or empty file, once, for music as for effects.
+TEST_F(AssetsTest, AMissingOrEmptySoundIsSilentButStillGetsAFreshIdAndOneWarning) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"no_such_sound.mp3",
+       "sound \"no_such_sound.mp3\" cannot be played: not found in " + engine::Assets::folder().string()},
+      {"empty.mp3", "sound \"empty.mp3\" cannot be played: the file is empty"},
+  };
   auto& audio = engine::AudioEngine::instance();
-  std::set<unsigned> ids;
-  for (int i = 0; i < 5; ++i) ids.insert(audio.playEffect("no_such_sound.mp3"));
-  EXPECT_EQ(ids.size(), 5u);
-  EXPECT_EQ(ids.count(0), 0u);
+  for (const auto& [file, warning] : cases) {
+    SCOPED_TRACE(file);
+    std::set<unsigned> ids;
+    for (int i = 0; i < 5; ++i) ids.insert(audio.playEffect(file));
+    audio.playBackgroundMusic(file, true);
+    EXPECT_EQ(ids.size(), 5u);
+    EXPECT_EQ(ids.count(0), 0u);
+    EXPECT_EQ(session().audio().take().size(), 6u) << "every call is still recorded";
+    ASSERT_EQ(warningsAbout(file), 1);
+    EXPECT_NE(std::find(Warnings::issued().begin(), Warnings::issued().end(), warning), Warnings::issued().end());
+  }
   audio.stopEffect(12345);  // unknown: nothing happens
-  EXPECT_EQ(warningsAbout("no_such_sound.mp3"), 1);
 }
 
 }  // namespace

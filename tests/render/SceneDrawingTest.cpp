@@ -9,7 +9,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "hosts/render/ParticleBlend.h"
+#include "hosts/common/ParticleBlend.h"
 
 namespace {
 
@@ -101,14 +101,14 @@ TEST_P(ParticleDrawing, ParticlesUseTheirBlendMode) {
 INSTANTIATE_TEST_SUITE_P(Blends, ParticleDrawing,
                          ::testing::Values(EmitterCase{"normal.plist", 64}, EmitterCase{"additive.plist", 192}));
 
-TEST(ParticleBlendModes, GLFactorsMapToSdlModes) {
+TEST(ParticleBlendModes, GLFactorsMapToBlendModes) {
+  using Blend = DrawList::Blend;
   struct Case {
     int source, destination;
-    SDL_BlendMode mode;
+    Blend mode;
   };
-  for (const Case& c :
-       {Case{770, 771, SDL_BLENDMODE_BLEND}, Case{770, 1, SDL_BLENDMODE_ADD}, Case{1, 1, SDL_BLENDMODE_ADD},
-        Case{1, 771, SDL_BLENDMODE_BLEND}, Case{774, 0, SDL_BLENDMODE_BLEND}}) {
+  for (const Case& c : {Case{770, 771, Blend::Alpha}, Case{770, 1, Blend::Additive}, Case{1, 1, Blend::Additive},
+                        Case{1, 771, Blend::Alpha}, Case{774, 0, Blend::Alpha}}) {
     EXPECT_EQ(ParticleBlend::fromGL(c.source, c.destination), c.mode) << c.source << "/" << c.destination;
   }
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "hosts/headless/DriverSession.h"
+#include "rooms/BathroomLayout.h"
 
 using nlohmann::json;
 
@@ -20,7 +21,11 @@ struct Point {
 };
 
 // Where each tool's working area sits beside the finger (the room's probe offsets).
-const Point kProbeOffsets[] = {{}, {47, -301}, {0, -290}, {38, 130}, {0, 40}};
+const engine::Vec2 kProbeOffsets[] = {{},
+                                      BathroomLayout::kBrushProbeOffset,
+                                      BathroomLayout::kMopProbeOffset,
+                                      BathroomLayout::kSprayProbeOffset,
+                                      BathroomLayout::kTowelProbeOffset};
 constexpr int kMaxRubMoves = 3000;
 
 class BathroomRealPackTest : public ::testing::Test {

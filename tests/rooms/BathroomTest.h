@@ -3,24 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "EngineTest.h"
-#include "engine/RecordingAudio.h"
+#include "RoomFixture.h"
 #include "engine/Vec2.h"
 #include "rooms/BathRoomViewCleanning.h"
 
 namespace engine {
 class Node;
-class ParticleSystem;
-}  // namespace engine
+}
 
 // The bathroom on the virtual clock with the fixture pictures of
 // tests/fixtures/rooms: stains 40 x 40, probe 60 x 60, brush 100 x 320, mop
 // 400 x 340, bottle 60 x 200, towel 80 x 80. The fingers below follow from those
 // sizes and the room's anchors and probe offsets.
-class BathroomTest : public EngineTest {
+class BathroomTest : public RoomFixture {
  protected:
-  using Calls = std::vector<engine::RecordingAudio::Call>;
-
   static constexpr engine::Vec2 kOnTrayTool{288, 420};
   static constexpr engine::Vec2 kOnSprayAtHome{507, 250};
   static constexpr engine::Vec2 kOnTowelAtHome{284, 160};
@@ -32,22 +28,12 @@ class BathroomTest : public EngineTest {
   // The mop's body on item 5, its probe on nothing.
   static constexpr engine::Vec2 kMopBodyOnItem5{400, 300};
 
-  BathroomTest() : EngineTest("rooms") {}
+  BathroomTest() = default;
   void SetUp() override;
   // Runs the room's scene at once; a test may enter it another way.
   virtual void enterRoom(engine::Scene* scene);
 
   BathRoomViewCleanning& room() const { return *room_; }
-  void down(engine::Vec2 p, int id = 0);
-  void move(engine::Vec2 p, int id = 0);
-  void up(engine::Vec2 p, int id = 0);
-  // One move event per frame at `finger`, jiggling by a unit as a rubbing finger does.
-  void rub(engine::Vec2 finger, int moves);
-  void seconds(double s) { session().advanceSeconds(s); }
-  // Advances to the virtual time `t`, in whole frames.
-  void secondsUntil(double t);
-  static double now();
-
   // Where the finger puts the spray's probe (or the towel's) on item i.
   static engine::Vec2 sprayOn(int item);
   static engine::Vec2 towelOn(int item);
@@ -63,20 +49,11 @@ class BathroomTest : public EngineTest {
   // Plays every tool before `tool` and waits for it at the tray; tool 5 plays them all.
   void playToTool(int tool);
 
-  // Audio since the previous take.
-  Calls takeAudio() { return session().audio().take(); }
-  static int effects(const Calls& calls, const std::string& file);
-  static std::vector<double> effectTimes(const Calls& calls, const std::string& file);
-
   // Nodes of the room layer by picture or particle file.
-  std::vector<engine::Node*> childrenNamed(const std::string& file) const;
-
-  static bool inputEnabled();
+  std::vector<engine::Node*> childrenNamed(const std::string& file) const {
+    return RoomFixture::childrenNamed(room_, file);
+  }
 
  private:
   BathRoomViewCleanning* room_ = nullptr;
 };
-
-// The node stands at (x, y), to a tenth of a unit.
-::testing::AssertionResult isAt(const engine::Node* node, float x, float y);
-#define EXPECT_AT(node, x, y) EXPECT_TRUE(isAt((node), (x), (y))) << #node

@@ -40,7 +40,8 @@ TEST(ProgressivePicture, EveryPictureOfThePackDecodesPieceByPieceToTheSamePixels
     while (picture.step()) ++steps;
     EXPECT_GE(steps, bytes->size() / ProgressivePicture::kStepBytes) << name;
     const auto piecewise = picture.take();
-    const auto whole = engine::Texture::decode(name, *bytes);
+    std::string problem;
+    const auto whole = engine::Texture::decode(name, *bytes, problem);
     ASSERT_TRUE(piecewise && whole) << name;
     EXPECT_EQ(piecewise->width(), whole->width()) << name;
     EXPECT_EQ(piecewise->height(), whole->height()) << name;
@@ -82,7 +83,7 @@ class DecodeAheadThroughTheGame : public ::testing::Test {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_XRGB8888);
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     ASSERT_TRUE(renderer_) << SDL_GetError();
-    store_ = std::make_unique<TextureStore>(renderer_, TextureStore::Pixels::Release);
+    store_ = std::make_unique<TextureStore>(renderer_, DecodedPixels::Release);
     ahead_ = std::make_unique<DecodeAhead>(
         *store_, [this] { return now_ += kClockStep; }, kCountsPerSecond);
     session_->launch();

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "hosts/common/FrameClock.h"
 #include "hosts/desktop/AppLifecycle.h"
 #include "hosts/desktop/DesktopOptions.h"
-#include "hosts/desktop/FrameClock.h"
 
 namespace {
 

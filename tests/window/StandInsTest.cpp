@@ -7,10 +7,11 @@
 
 #include "EngineTest.h"
 #include "engine/Warnings.h"
-#include "hosts/desktop/DesktopAds.h"
+#include "hosts/common/PlaceholderAds.h"
 #include "hosts/desktop/ExitPrompt.h"
 #include "hosts/desktop/SdlAudio.h"
 #include "hosts/render/OffscreenFrame.h"
+#include "hosts/render/SceneRenderer.h"
 #include "shell/ExitDialog.h"
 
 namespace {
@@ -37,20 +38,24 @@ struct AdsPicture {
   Uint32 top, middle, bottom;
 };
 
-AdsPicture drawAds(const DesktopAds& ads) {
+AdsPicture drawAds(const PlaceholderAds& ads) {
   OffscreenFrame::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 400, 300, 32, SDL_PIXELFORMAT_XRGB8888));
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface.get());
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  ads.draw(renderer);
-  SDL_RenderFlush(renderer);
+  {
+    SceneRenderer backend(renderer);
+    backend.clear();
+    DrawList list(backend.outputSize());
+    ads.draw(list);
+    backend.draw(list);
+    SDL_RenderFlush(renderer);
+  }
   SDL_DestroyRenderer(renderer);
   return {pixelAt(surface.get(), 200, 12), pixelAt(surface.get(), 200, 150), pixelAt(surface.get(), 200, 288)};
 }
 
-TEST(DesktopAds, PlaceholdersShowTheCallsAndTheFullScreenPanelClosesByItself) {
+TEST(PlaceholderAds, PlaceholdersShowTheCallsAndTheFullScreenPanelClosesByItself) {
   std::vector<std::string> lines;
-  DesktopAds ads(true, [&](const std::string& line) { lines.push_back(line); });
+  PlaceholderAds ads(true, [&](const std::string& line) { lines.push_back(line); });
   ads.showBanner(AdBridge::kBannerShown);
   ads.showBannerAt(AdBridge::kBannerTop);
   ads.preloadFullScreen();
@@ -61,7 +66,7 @@ TEST(DesktopAds, PlaceholdersShowTheCallsAndTheFullScreenPanelClosesByItself) {
 
   ads.showFullScreen();
   EXPECT_NE(drawAds(ads).middle, 0u);
-  for (int i = 0; i < DesktopAds::kFullScreenFrames - 1; ++i) ads.advanceFrame();
+  for (int i = 0; i < PlaceholderAds::kFullScreenFrames - 1; ++i) ads.advanceFrame();
   EXPECT_TRUE(ads.fullScreenShown());
   ads.advanceFrame();
   EXPECT_FALSE(ads.fullScreenShown());
@@ -73,8 +78,8 @@ TEST(DesktopAds, PlaceholdersShowTheCallsAndTheFullScreenPanelClosesByItself) {
                                              "ads showFullScreen", "ads fullScreenClosed", "ads hideBanner"}));
 }
 
-TEST(DesktopAds, ByDefaultNothingIsShown) {
-  DesktopAds ads(false, [](const std::string&) {});
+TEST(PlaceholderAds, ByDefaultNothingIsShown) {
+  PlaceholderAds ads(false, [](const std::string&) {});
   ads.showBanner(AdBridge::kBannerShown);
   ads.showFullScreen();
   const AdsPicture picture = drawAds(ads);

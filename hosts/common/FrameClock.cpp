@@ -1,4 +1,4 @@
-#include "hosts/desktop/FrameClock.h"
+#include "hosts/common/FrameClock.h"
 
 FrameClock::FrameClock(std::uint64_t countsPerSecond, std::uint64_t now)
     : countsPerSecond_(countsPerSecond > 0 ? countsPerSecond : 1), start_(now) {}

@@ -1,0 +1,175 @@
+#include "hosts/web/WebHost.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cmath>
+#include <cstdio>
+#include <random>
+
+#include "engine/Assets.h"
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/JavaBridge.h"
+#include "engine/Random.h"
+#include "engine/View.h"
+#include "hosts/common/SceneQuads.h"
+#include "hosts/headless/NodeJson.h"
+#include "hosts/web/WebAudio.h"
+#include "hosts/web/WebGlRenderer.h"
+#include "screens/ScreenTable.h"
+#include "shell/ExitDialog.h"
+
+// Implemented in page.js.
+extern "C" {
+int pellinqua_page_confirm_exit();
+void pellinqua_page_leave();
+void pellinqua_page_first_frame();
+}
+
+namespace {
+
+void onAnimationFrame(void* host) { static_cast<WebHost*>(host)->animationFrame(); }
+
+EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* host) {
+  static_cast<WebHost*>(host)->setHidden(event->hidden);
+  return false;
+}
+
+EM_BOOL onResize(int, const EmscriptenUiEvent*, void* host) {
+  static_cast<WebHost*>(host)->fitCanvas();
+  return false;
+}
+
+}  // namespace
+
+WebHost::WebHost(const WebOptions& options)
+    : options_(options),
+      ads_(options.adPlaceholders, [](const std::string&) {}),
+      input_(engine::Director::instance().eventDispatcher()),
+      clock_(1'000'000, nowMicroseconds()) {
+  ScreenTable::install();
+}
+
+WebHost::~WebHost() {
+  engine::JavaBridge::unregisterStaticMethod(ExitDialog::kClassPath, ExitDialog::kMethod, ExitDialog::kSignature);
+  AdBridge::install(nullptr);
+}
+
+std::uint64_t WebHost::nowMicroseconds() { return static_cast<std::uint64_t>(emscripten_get_now() * 1000.0); }
+
+std::string WebHost::open() {
+  EmscriptenWebGLContextAttributes attributes;
+  emscripten_webgl_init_context_attributes(&attributes);
+  attributes.alpha = false;
+  attributes.depth = false;
+  attributes.stencil = false;
+  attributes.antialias = false;
+  attributes.majorVersion = 1;
+  context_ = emscripten_webgl_create_context(kCanvas, &attributes);
+  if (context_ <= 0) return "this browser offers no WebGL";
+  emscripten_webgl_make_context_current(context_);
+  renderer_ = std::make_unique<WebGlRenderer>();
+  if (!renderer_->isReady()) return "the drawing program cannot be made";
+  fitCanvas();
+  return "";
+}
+
+// The drawing buffer has the device's pixels; the page lays the canvas over the
+// whole window in CSS pixels.
+void WebHost::fitCanvas() {
+  double cssWidth = 0, cssHeight = 0;
+  emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+  if (cssWidth <= 0 || cssHeight <= 0) return;
+  const double ratio = emscripten_get_device_pixel_ratio();
+  const int width = static_cast<int>(std::lround(cssWidth * ratio));
+  const int height = static_cast<int>(std::lround(cssHeight * ratio));
+  emscripten_set_canvas_element_size(kCanvas, width, height);
+  input_.setPixelRatio(static_cast<double>(width) / cssWidth);
+  bufferSize_ = {static_cast<float>(width), static_cast<float>(height)};
+  if (engine::View* view = engine::Director::instance().view()) view->setFrameSize(bufferSize_);
+}
+
+void WebHost::start() {
+  launch();
+  input_.listen(kCanvas);
+  emscripten_set_visibilitychange_callback(this, true, onVisibility);
+  emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, onResize);
+  clock_.restart(nowMicroseconds());
+  emscripten_set_main_loop_arg(onAnimationFrame, this, 0, false);
+}
+
+// The launch reads the window once: landscape or portrait stays as it decides.
+void WebHost::launch() {
+  engine::Director::instance().shutdown();
+  engine::View::setHostFrameSize(bufferSize_);
+  engine::Assets::setFolder(PELLINQUA_DEFAULT_ASSETS);
+  engine::Random::seed(options_.seed ? *options_.seed : std::random_device{}());
+  engine::AudioEngine::instance().setBackend(std::make_unique<WebAudio>(engine::Assets::folder()));
+  AdBridge::install(&ads_);
+  engine::JavaBridge::registerStaticMethod(ExitDialog::kClassPath, ExitDialog::kMethod, ExitDialog::kSignature,
+                                           [this] { exitAsked_ = true; });
+  application_.launchFinished();
+}
+
+void WebHost::animationFrame() {
+  if (left_) return;
+  const int due = options_.manualClock ? 0 : clock_.framesDue(nowMicroseconds());
+  for (int i = 0; i < due; ++i) runFrame();
+  if (due > 0 || !drawn_) draw();
+  if (exitAsked_) answerExitDialog();
+}
+
+void WebHost::runFrame() {
+  engine::Director::instance().frame();
+  ads_.advanceFrame();
+}
+
+void WebHost::runFrames(int frames) {
+  for (int i = 0; i < frames; ++i) runFrame();
+  draw();
+}
+
+void WebHost::draw() {
+  DrawList list = SceneQuads::build(bufferSize_);
+  ads_.draw(list);
+  renderer_->draw(list);
+  if (!drawn_) pellinqua_page_first_frame();
+  drawn_ = true;
+}
+
+// Hidden pages get no animation frames; the time away is not played back.
+void WebHost::setHidden(bool hidden) {
+  if (hidden == hidden_) return;
+  hidden_ = hidden;
+  if (hidden) {
+    application_.enteredBackground();
+  } else {
+    application_.returningToForeground();
+    clock_.restart(nowMicroseconds());
+  }
+}
+
+// The confirm blocks the page; the time it stood open is not played back.
+void WebHost::answerExitDialog() {
+  exitAsked_ = false;
+  const bool leave = pellinqua_page_confirm_exit() != 0;
+  clock_.restart(nowMicroseconds());
+  if (!leave) return;
+  left_ = true;
+  engine::AudioEngine::instance().stopAllEffects();
+  emscripten_cancel_main_loop();
+  pellinqua_page_leave();
+}
+
+std::string WebHost::report() const {
+  engine::Director& director = engine::Director::instance();
+  nlohmann::ordered_json state = NodeJson::sceneState();
+  state["t"] = director.time();
+  state["frames"] = director.frameCount();
+  state["input"] = director.eventDispatcher().isEnabled();
+  state["paused"] = director.isPaused();
+  state["left"] = left_;
+  state["tree"] = NodeJson::runningTree();
+  return state.dump();
+}

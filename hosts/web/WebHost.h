@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "hosts/common/FrameClock.h"
+#include "hosts/common/PlaceholderAds.h"
+#include "hosts/web/WebInput.h"
+#include "hosts/web/WebOptions.h"
+#include "shell/GameApplication.h"
+
+class WebGlRenderer;
+
+// The game in a web page: a WebGL canvas filling the page at the device's pixel
+// ratio, the browser's animation frames paced into whole 1/60 s game frames,
+// the page's visibility as background and foreground, and the page's own confirm
+// as the exit dialog.
+class WebHost {
+ public:
+  static constexpr const char* kCanvas = "#canvas";
+
+  explicit WebHost(const WebOptions& options);
+  ~WebHost();
+  WebHost(const WebHost&) = delete;
+  WebHost& operator=(const WebHost&) = delete;
+
+  // Makes the drawing context; returns "" or why it cannot be made.
+  std::string open();
+  // Launches the game and hands the frame loop to the browser.
+  void start();
+
+  // One animation frame of the browser.
+  void animationFrame();
+  void setHidden(bool hidden);
+  void fitCanvas();
+  // Runs whole frames at once and draws the last: tests skip waits with it.
+  void runFrames(int frames);
+  // The running scene and its tree as JSON, for the page's tests.
+  std::string report() const;
+
+ private:
+  void launch();
+  void runFrame();
+  void draw();
+  void answerExitDialog();
+  static std::uint64_t nowMicroseconds();
+
+  WebOptions options_;
+  GameApplication application_;
+  PlaceholderAds ads_;
+  WebInput input_;
+  FrameClock clock_;
+  std::unique_ptr<WebGlRenderer> renderer_;
+  int context_ = 0;
+  engine::Size bufferSize_;
+  bool hidden_ = false;
+  bool exitAsked_ = false;
+  bool left_ = false;
+  bool drawn_ = false;
+};

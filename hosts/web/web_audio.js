@@ -1,0 +1,135 @@
+// Web Audio for the game: one music track on its own gain, effects by the
+// engine's ids. Every sound is decoded once; a play waits for its decoding.
+mergeInto(LibraryManager.library, {
+  $PellinquaAudio: {
+    context: null,
+    musicGain: null,
+    music: null,
+    musicRequest: 0,
+    buffers: {},
+    playing: {},
+    // What was started, in order: the page's tests read it.
+    started: [],
+
+    buffer: function (path) {
+      var audio = PellinquaAudio;
+      if (!audio.buffers[path]) {
+        var bytes;
+        try {
+          bytes = FS.readFile(path);
+        } catch (missing) {
+          bytes = null;
+        }
+        audio.buffers[path] = bytes
+          ? audio.context
+              .decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength))
+              .catch(function () {
+                ccall('pellinqua_audio_undecodable', null, ['string'], [path]);
+                return null;
+              })
+          : Promise.resolve(null);
+      }
+      return audio.buffers[path];
+    },
+
+    record: function (kind, path, loop, id) {
+      PellinquaAudio.started.push({ kind: kind, file: path.split('/').pop(), loop: !!loop, id: id });
+    },
+  },
+
+  pellinqua_audio_open__deps: ['$PellinquaAudio'],
+  pellinqua_audio_open: function (folderPointer) {
+    var audio = PellinquaAudio;
+    var Context = window.AudioContext || window.webkitAudioContext;
+    Module.pellinquaAudio = audio;
+    if (!Context) return;
+    audio.context = new Context();
+    audio.musicGain = audio.context.createGain();
+    audio.musicGain.connect(audio.context.destination);
+    // Browsers let a page start sound only from the end of a gesture.
+    var unlock = function () {
+      if (audio.context.state !== 'running') audio.context.resume();
+    };
+    ['touchend', 'pointerup', 'click', 'mousedown', 'keydown'].forEach(function (type) {
+      window.addEventListener(type, unlock, true);
+    });
+    // Decoded once the first frame is up: a sound asked for earlier decodes first.
+    var folder = UTF8ToString(folderPointer);
+    setTimeout(function () {
+      FS.readdir(folder).forEach(function (name) {
+        if (/\.mp3$/i.test(name)) audio.buffer(folder + '/' + name);
+      });
+    }, 0);
+  },
+
+  pellinqua_audio_music__deps: ['$PellinquaAudio'],
+  pellinqua_audio_music: function (pathPointer, loop) {
+    var audio = PellinquaAudio;
+    if (!audio.context) return;
+    var path = UTF8ToString(pathPointer);
+    var request = ++audio.musicRequest;
+    if (audio.music) audio.music.stop();
+    audio.music = null;
+    audio.buffer(path).then(function (buffer) {
+      if (!buffer || request !== audio.musicRequest) return;
+      var source = audio.context.createBufferSource();
+      source.buffer = buffer;
+      source.loop = !!loop;
+      source.connect(audio.musicGain);
+      source.start();
+      audio.music = source;
+      audio.record('music', path, loop, 0);
+    });
+  },
+
+  pellinqua_audio_music_volume__deps: ['$PellinquaAudio'],
+  pellinqua_audio_music_volume: function (volume) {
+    if (PellinquaAudio.musicGain) PellinquaAudio.musicGain.gain.value = Math.max(0, Math.min(1, volume));
+  },
+
+  pellinqua_audio_effect__deps: ['$PellinquaAudio'],
+  pellinqua_audio_effect: function (id, pathPointer, loop, pitch, pan, gain) {
+    var audio = PellinquaAudio;
+    if (!audio.context) return;
+    var path = UTF8ToString(pathPointer);
+    var effect = { source: null, stopped: false };
+    audio.playing[id] = effect;
+    audio.buffer(path).then(function (buffer) {
+      if (!buffer || effect.stopped) return;
+      var context = audio.context;
+      var source = context.createBufferSource();
+      source.buffer = buffer;
+      source.loop = !!loop;
+      source.playbackRate.value = pitch;
+      var volume = context.createGain();
+      volume.gain.value = Math.max(0, gain);
+      var panner = context.createStereoPanner();
+      panner.pan.value = Math.max(-1, Math.min(1, pan));
+      source.connect(panner);
+      panner.connect(volume);
+      volume.connect(context.destination);
+      source.onended = function () {
+        if (audio.playing[id] === effect) delete audio.playing[id];
+      };
+      effect.source = source;
+      source.start();
+      audio.record('effect', path, loop, id);
+    });
+  },
+
+  pellinqua_audio_stop__deps: ['$PellinquaAudio'],
+  pellinqua_audio_stop: function (id) {
+    var effect = PellinquaAudio.playing[id];
+    if (!effect) return;
+    effect.stopped = true;
+    if (effect.source) effect.source.stop();
+    delete PellinquaAudio.playing[id];
+  },
+
+  pellinqua_audio_stop_all__deps: ['$PellinquaAudio', 'pellinqua_audio_stop'],
+  pellinqua_audio_stop_all: function () {
+    Object.keys(PellinquaAudio.playing).forEach(function (id) {
+      _pellinqua_audio_stop(Number(id));
+    });
+  },
+});

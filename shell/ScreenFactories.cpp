@@ -1,0 +1,6 @@
+#include "shell/ScreenFactories.h"
+
+ScreenFactories& screenFactories() {
+  static ScreenFactories factories;
+  return factories;
+}

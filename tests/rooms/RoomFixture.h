@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "EngineTest.h"
+#include "engine/RecordingAudio.h"
+#include "engine/Size.h"
+#include "engine/Vec2.h"
+
+namespace engine {
+class Node;
+}
+
+// What every room test needs: a headless run with the room fixture pictures
+// (tests/fixtures/rooms), touches, the virtual clock, the effects heard and the
+// scene graph read by picture name. A room test reads the room's state from its
+// nodes (positions, opacity, visibility, running actions), not from getters.
+class RoomFixture : public EngineTest {
+ protected:
+  using Calls = std::vector<engine::RecordingAudio::Call>;
+
+  // The grid's own size gives a design scale of 1; the shared pieces are tested
+  // at (2, 1.5) with kScaledWindow.
+  static constexpr engine::Size kScaledWindow{2048, 1152};
+
+  explicit RoomFixture(engine::Size windowSize = {1024, 768}) : EngineTest("rooms"), windowSize_(windowSize) {}
+  HeadlessSession::Options options() const override;
+
+  void down(engine::Vec2 p, int id = 0);
+  void move(engine::Vec2 p, int id = 0);
+  void up(engine::Vec2 p, int id = 0);
+  // One move event per frame at `finger`, jiggling by a unit as a rubbing finger does.
+  void rub(engine::Vec2 finger, int moves);
+  void seconds(double s) { session().advanceSeconds(s); }
+  // Advances to the virtual time `t`, in whole frames.
+  void secondsUntil(double t);
+  static double now();
+  static bool inputEnabled();
+
+  // Audio since the previous take.
+  Calls takeAudio() { return session().audio().take(); }
+  static int effects(const Calls& calls, const std::string& file);
+  static std::vector<double> effectTimes(const Calls& calls, const std::string& file);
+
+  // The children of `parent` made from a picture or particle file, in child order.
+  static std::vector<engine::Node*> childrenNamed(const engine::Node* parent, const std::string& file);
+  // The one child of `parent` from `file`; fails the test when there is not exactly one.
+  static engine::Node* childNamed(const engine::Node* parent, const std::string& file);
+
+ private:
+  engine::Size windowSize_;
+};
+
+// The node stands at (x, y), to a tenth of a unit.
+::testing::AssertionResult isAt(const engine::Node* node, float x, float y);
+#define EXPECT_AT(node, x, y) EXPECT_TRUE(isAt((node), (x), (y))) << #node
