@@ -4,7 +4,7 @@
 #include <zlib.h>
 
 #include <csetjmp>
-#include <vector>
+#include <cstddef>
 
 namespace {
 
@@ -16,24 +16,25 @@ void keepError(png_structp png, png_const_charp message) {
 
 void ignoreWarning(png_structp, png_const_charp) {}
 
+constexpr std::size_t kCompressedPiece = 256 * 1024;
+
 // Nothing on this frame needs unwinding when libpng jumps back into it.
-bool encode(png_structp png, png_infop info, const SDL_Surface& surface, std::vector<png_byte>& row, std::FILE* out) {
+bool encode(png_structp png, png_infop info, const SDL_Surface& surface, std::FILE* out) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_init_io(png, out);
   png_set_IHDR(png, info, static_cast<png_uint_32>(surface.w), static_cast<png_uint_32>(surface.h), 8,
                PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_compression_level(png, Z_BEST_SPEED);
-  // The sub filter keeps the file small for flat cartoon art at almost no cost.
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+  png_set_compression_mem_level(png, MAX_MEM_LEVEL);
+  png_set_compression_buffer_size(png, kCompressedPiece);
+  // Flat cartoon art compresses as well unfiltered, and filtering costs time.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_write_info(png, info);
+  // XRGB8888 lies in memory as blue, green, red, unused: libpng reorders and drops.
+  png_set_bgr(png);
+  png_set_filler(png, 0, PNG_FILLER_AFTER);
   for (int y = 0; y < surface.h; ++y) {
-    const auto* pixel = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
-    for (int x = 0; x < surface.w; ++x) {
-      row[x * 3 + 0] = static_cast<png_byte>(pixel[x] >> 16);
-      row[x * 3 + 1] = static_cast<png_byte>(pixel[x] >> 8);
-      row[x * 3 + 2] = static_cast<png_byte>(pixel[x]);
-    }
-    png_write_row(png, row.data());
+    png_write_row(png, static_cast<png_const_bytep>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch);
   }
   png_write_end(png, nullptr);
   return true;
@@ -52,8 +53,7 @@ std::string PngWriter::write(const SDL_Surface& surface, std::FILE* out) {
     png_destroy_write_struct(&png, nullptr);
     return "out of memory";
   }
-  std::vector<png_byte> row(static_cast<std::size_t>(surface.w) * 3);
-  const bool written = encode(png, info, surface, row, out);
+  const bool written = encode(png, info, surface, out);
   png_destroy_write_struct(&png, &info);
   if (written) return "";
   return error.empty() ? "the picture could not be encoded" : error;

@@ -6,8 +6,8 @@
 #include <string>
 
 // Writes an XRGB8888 surface as an 8-bit RGB PNG with libpng at its fastest
-// compression: a screenshot in a few milliseconds instead of fifty, for a file
-// about a third larger.
+// compression: about a quarter of the time of the default setting, for a file
+// about a tenth larger.
 class PngWriter {
  public:
   // Returns "" or what went wrong; `out` stays open.
