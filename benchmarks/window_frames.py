@@ -14,6 +14,8 @@ import sys
 import threading
 import time
 
+from xvfb import virtual_display
+
 SIZE = (1024, 768)
 # Design points (origin bottom left) of what is clicked; the window is 1:1.
 PLAY = (524, 324)
@@ -22,12 +24,6 @@ THUMBNAIL = (512, 384)
 ROOMS = range(1, 7)
 SETTLE = 1.6  # level selection's settling and paging times, with a margin
 
-
-def free_display():
-    for number in range(90, 200):
-        if not os.path.exists(f"/tmp/.X11-unix/X{number}") and not os.path.exists(f"/tmp/.X{number}-lock"):
-            return f":{number}"
-    raise SystemExit("no free X display")
 
 
 class Game:
@@ -110,19 +106,12 @@ def play(game):
 
 def main():
     binary = sys.argv[1] if len(sys.argv) > 1 else "build-release/bin/pellinqua"
-    display = free_display()
-    server = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(1.0)
-    try:
+    with virtual_display() as display:
         game = Game(binary, display)
         try:
             play(game)
         finally:
             peak = game.finish()
-    finally:
-        server.terminate()
-        server.wait()
     frames = [line for line in game.transcript if line.startswith("frames ")]
     print("\n".join(l for l in game.transcript if l.startswith("pictures")))
     for line in frames:

@@ -16,13 +16,20 @@ constexpr double kFirstStepSeconds = 0.0005;
 constexpr double kFirstUploadSecondsPerPixel = 4e-9;
 constexpr double kPixelsToLearnFrom = 256.0 * 256.0;
 
+// What the next slice may cost: a slower one is believed at once, faster ones
+// bring the estimate down slowly, so one slice the machine held up does not
+// slow the rest for good.
+double learn(double estimate, double measured) {
+  return measured >= estimate ? measured : estimate - (estimate - measured) / 8.0;
+}
+
 }  // namespace
 
 DecodeAhead::DecodeAhead(TextureStore& store, Clock now, std::uint64_t countsPerSecond)
     : store_(store),
       now_(std::move(now)),
       countsPerSecond_(std::max<std::uint64_t>(countsPerSecond, 1)),
-      longestStep_(static_cast<std::uint64_t>(kFirstStepSeconds * static_cast<double>(countsPerSecond_))),
+      stepEstimate_(kFirstStepSeconds * static_cast<double>(countsPerSecond_)),
       uploadCountsPerPixel_(kFirstUploadSecondsPerPixel * static_cast<double>(countsPerSecond_)) {}
 
 DecodeAhead::~DecodeAhead() = default;
@@ -39,17 +46,17 @@ void DecodeAhead::workUntil(std::uint64_t deadline) {
   for (bool first = true; !done(); first = false) {
     const std::uint64_t start = now_();
     const bool uploading = !toUpload_.empty();
-    const std::uint64_t cost = uploading ? uploadEstimate() : longestStep_;
+    const auto cost = uploading ? uploadEstimate() : static_cast<std::uint64_t>(stepEstimate_);
     if (start >= deadline || (!first && start + cost > deadline)) return;
     if (uploading) {
       const double pixels = static_cast<double>(toUpload_.front()->width()) * toUpload_.front()->height();
       uploadNext();
       // Small uploads are mostly fixed cost: only big ones tell the cost of a pixel.
       const double taken = static_cast<double>(now_() - start);
-      if (pixels >= kPixelsToLearnFrom) uploadCountsPerPixel_ = std::max(uploadCountsPerPixel_, taken / pixels);
+      if (pixels >= kPixelsToLearnFrom) uploadCountsPerPixel_ = learn(uploadCountsPerPixel_, taken / pixels);
     } else {
       decodeStep();
-      longestStep_ = std::max(longestStep_, now_() - start);
+      stepEstimate_ = learn(stepEstimate_, static_cast<double>(now_() - start));
     }
   }
 }

@@ -44,7 +44,7 @@ class DecodeAhead {
   std::string currentName_;
   std::unique_ptr<ProgressivePicture> current_;
   std::deque<std::shared_ptr<engine::Texture>> toUpload_;
-  // The longest slice seen, and the slowest upload per pixel: what the next may cost.
-  std::uint64_t longestStep_;
+  // What the next decoding slice, and each pixel of the next upload, may cost.
+  double stepEstimate_;
   double uploadCountsPerPixel_;
 };

@@ -102,6 +102,7 @@ int DesktopHost::run() {
     for (int i = 0; i < due && !quit_; ++i) runFrame();
     if (due > 0) {
       drawFrame();
+      if (times.screen().empty()) report_.line("first frame");
       recordFrame(times, dueAt, due);
       lastFrameWork_ = SDL_GetPerformanceCounter() - start;
     }

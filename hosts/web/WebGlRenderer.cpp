@@ -45,7 +45,7 @@ GLuint compile(GLenum type, const char* source) {
 
 WebGlRenderer::WebGlRenderer()
     : textures_([](const engine::Texture& texture) { return upload(texture); },
-                [](GLuint texture) { glDeleteTextures(1, &texture); }) {
+                [](GLuint texture) { glDeleteTextures(1, &texture); }, DecodedPixels::Release) {
   buildProgram();
   glGenBuffers(1, &buffer_);
   constexpr unsigned char kWhite[4] = {255, 255, 255, 255};
