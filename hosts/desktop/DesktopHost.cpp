@@ -103,7 +103,7 @@ int DesktopHost::run() {
     if (due > 0) {
       drawFrame();
       if (times.screen().empty()) report_.line("first frame");
-      recordFrame(times, dueAt, due);
+      recordFrame(times, dueAt, start, due);
       lastFrameWork_ = SDL_GetPerformanceCounter() - start;
     }
     if (exitPrompt_.asked()) {
@@ -121,10 +121,10 @@ std::uint64_t DesktopHost::frameReserve(const FrameClock& clock) const {
   return std::max(least, lastFrameWork_ + lastFrameWork_ / 2);
 }
 
-void DesktopHost::recordFrame(FrameTimes& times, std::uint64_t dueAt, int framesRun) {
+void DesktopHost::recordFrame(FrameTimes& times, std::uint64_t dueAt, std::uint64_t begunAt, int framesRun) {
   const std::string screen = HostReport::runningScreen();
   if (screen != times.screen() && !times.summary().empty()) report_.line(times.summary());
-  times.presented(screen, dueAt, SDL_GetPerformanceCounter(), framesRun);
+  times.presented(screen, dueAt, begunAt, SDL_GetPerformanceCounter(), framesRun);
 }
 
 void DesktopHost::handle(const SDL_Event& event) {

@@ -38,7 +38,7 @@ class DesktopHost {
   void handle(const SDL_Event& event);
   void runFrame();
   void drawFrame();
-  void recordFrame(FrameTimes& times, std::uint64_t dueAt, int framesRun);
+  void recordFrame(FrameTimes& times, std::uint64_t dueAt, std::uint64_t begunAt, int framesRun);
   // Time to keep free before a frame falls due: what the last frame took, with room.
   std::uint64_t frameReserve(const FrameClock& clock) const;
   void answerExitDialog();

@@ -10,9 +10,11 @@ class FrameTimes {
  public:
   explicit FrameTimes(std::uint64_t countsPerSecond) : countsPerSecond_(countsPerSecond) {}
 
-  // A frame presented at `presentedAt` that fell due at `dueAt`, after `framesRun`
-  // game frames (more than one: the others were never shown).
-  void presented(const std::string& screen, std::uint64_t dueAt, std::uint64_t presentedAt, int framesRun);
+  // A frame presented at `presentedAt` that fell due at `dueAt` and was begun at
+  // `begunAt`, after `framesRun` game frames (more than one: the others were never
+  // shown). The time from beginning to present is the frame's own work.
+  void presented(const std::string& screen, std::uint64_t dueAt, std::uint64_t begunAt, std::uint64_t presentedAt,
+                 int framesRun);
   // One line about the screen measured until now, or "" before the first frame.
   std::string summary() const;
   const std::string& screen() const { return screen_; }
@@ -25,4 +27,5 @@ class FrameTimes {
   long long frames_ = 0;
   long long dropped_ = 0;
   double longest_ = 0;
+  double longestWork_ = 0;
 };
