@@ -2,7 +2,8 @@
 """Plays the whole game in the real window on a virtual X server and prints how
 late its frames were on each screen, how many were dropped, and the window's peak
 memory. Every room that level selection opens is visited, so rooms added later
-are covered without a change here.
+are covered without a change here. Then the floor: a bare SDL window presenting
+the splash picture at 60 frames a second for as long, on the same display.
 
     python3 benchmarks/window_frames.py build-release/bin/pellinqua
 """
@@ -23,6 +24,7 @@ NEXT_ARROW = (913, 391)
 THUMBNAIL = (512, 384)
 ROOMS = range(1, 7)
 SETTLE = 1.6  # level selection's settling and paging times, with a margin
+SPLASH = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "assets", "vantrell_splashscren.png")
 
 
 
@@ -112,6 +114,8 @@ def main():
             play(game)
         finally:
             peak = game.finish()
+        floor = subprocess.run([os.path.join(os.path.dirname(binary), "pellinqua_bare_window"), SPLASH, "60"],
+                               env=game.env, capture_output=True, text=True).stdout
     frames = [line for line in game.transcript if line.startswith("frames ")]
     print("\n".join(l for l in game.transcript if l.startswith("pictures")))
     for line in frames:
@@ -120,6 +124,8 @@ def main():
     dropped = sum(int(line.split()[-1]) for line in frames)
     print(f"longest frame {worst:.2f} ms, dropped {dropped}, peak memory {peak / 1024:.1f} MB" if peak else
           f"longest frame {worst:.2f} ms, dropped {dropped}")
+    floor_line = next((line for line in floor.splitlines() if line.startswith("longest frame")), "no figure")
+    print(f"floor, a bare SDL window presenting the splash for a minute: {floor_line}")
 
 
 if __name__ == "__main__":
