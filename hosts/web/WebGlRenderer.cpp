@@ -45,7 +45,7 @@ GLuint compile(GLenum type, const char* source) {
 
 WebGlRenderer::WebGlRenderer()
     : textures_([](const engine::Texture& texture) { return upload(texture); },
-                [](GLuint texture) { glDeleteTextures(1, &texture); }) {
+                [](GLuint texture) { glDeleteTextures(1, &texture); }, DecodedPixels::Release) {
   buildProgram();
   glGenBuffers(1, &buffer_);
   constexpr unsigned char kWhite[4] = {255, 255, 255, 255};
@@ -137,11 +137,17 @@ void WebGlRenderer::appendQuad(const DrawList::Quad& quad) {
   }
 }
 
-// Straight alpha: the source is weighed by its alpha in both modes.
+// Straight alpha: the source is weighed by its alpha in both blending modes; an
+// opaque run covers what is beneath without blending.
 void WebGlRenderer::flush(GLuint texture, DrawList::Blend blend) {
   if (vertices_.empty()) return;
   glBindTexture(GL_TEXTURE_2D, texture);
-  glBlendFunc(GL_SRC_ALPHA, blend == DrawList::Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+  if (blend == DrawList::Blend::Opaque) {
+    glDisable(GL_BLEND);
+  } else {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, blend == DrawList::Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+  }
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                GL_STREAM_DRAW);
   constexpr GLsizei kStride = sizeof(Vertex);
