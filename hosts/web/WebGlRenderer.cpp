@@ -43,9 +43,11 @@ GLuint compile(GLenum type, const char* source) {
 
 }  // namespace
 
+// The decoded pixels stay: a browser may take the drawing context away at any
+// time, and every texture must then be uploaded again from them.
 WebGlRenderer::WebGlRenderer()
     : textures_([](const engine::Texture& texture) { return upload(texture); },
-                [](GLuint texture) { glDeleteTextures(1, &texture); }, DecodedPixels::Release) {
+                [](GLuint texture) { glDeleteTextures(1, &texture); }, DecodedPixels::Keep) {
   buildProgram();
   glGenBuffers(1, &buffer_);
   constexpr unsigned char kWhite[4] = {255, 255, 255, 255};
