@@ -14,17 +14,17 @@ void ActionManager::add(Node* target, ActionPtr action) {
 void ActionManager::retire(Entry& entry) {
   entry.alive = false;
   entry.action->cancel();
-  entry.target->countActionEnded();
+  entry.owner->countActionEnded();
 }
 
 void ActionManager::stopAll(Node* target) {
-  entries_.removeIf([target](const Entry& entry) { return entry.target == target; }, retire);
+  if (target && target->numberOfRunningActions() > 0) entries_.removeOwnedBy(target, retire);
 }
 
 void ActionManager::tick(Ticks ticks) {
   // Actions started during this pass begin with the next frame.
   entries_.pass([ticks](Entry& entry) {
-    if (!entry.target->isRunning()) return;
+    if (!entry.owner->isRunning()) return;
     entry.action->step(ticks);
     if (entry.alive && entry.action->isDone()) retire(entry);
   });

@@ -21,7 +21,7 @@ class ActionManager {
 
  private:
   struct Entry {
-    Node* target;
+    Node* owner;
     ActionPtr action;
     bool alive;
   };

@@ -1,5 +1,6 @@
 #include "engine/Assets.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -47,6 +48,17 @@ std::optional<std::vector<std::uint8_t>> Assets::read(const std::string& name) {
     return std::nullopt;
   }
   return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> Assets::pictureNames() {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (auto it = std::filesystem::directory_iterator(currentFolder(), error);
+       !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+    if (it->path().extension() == ".png" && it->is_regular_file(error)) names.push_back(it->path().filename());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 }  // namespace engine

@@ -20,6 +20,8 @@ class Assets {
   // and returns nothing.
   static std::optional<std::filesystem::path> locate(const std::string& name);
   static std::optional<std::vector<std::uint8_t>> read(const std::string& name);
+  // The plain names of the folder's pictures (".png"), sorted.
+  static std::vector<std::string> pictureNames();
 };
 
 }  // namespace engine

@@ -17,13 +17,12 @@ void EventDispatcher::addKeyListener(Node* owner, KeyCallback released) {
   listeners_.add({nextId_++, owner, {}, std::move(released), true});
 }
 
-void EventDispatcher::removeListeners(Node* owner) {
-  listeners_.removeIf([owner](const Listener& listener) { return listener.owner == owner; });
-}
+void EventDispatcher::removeListeners(Node* owner) { listeners_.removeOwnedBy(owner); }
 
 std::size_t EventDispatcher::listenerCount() const {
-  return static_cast<std::size_t>(
-      std::count_if(listeners_.begin(), listeners_.end(), [](const Listener& l) { return l.alive; }));
+  std::size_t count = 0;
+  listeners_.forEach([&count](const Listener& listener) { count += listener.alive ? 1 : 0; });
+  return count;
 }
 
 void EventDispatcher::queueTouch(TouchPhase phase, int touchId, Vec2 locationInView) {
@@ -45,7 +44,14 @@ void EventDispatcher::deliverQueued() {
   }
 }
 
-std::vector<EventDispatcher::Listener*> EventDispatcher::frontToBack(bool keys) {
+const std::vector<EventDispatcher::Listener*>& EventDispatcher::frontToBack(bool keys) {
+  const bool current =
+      order_.built && order_.graphVersion == Node::graphVersion() && order_.listenersVersion == listeners_.version();
+  if (!current) rebuildOrder();
+  return keys ? order_.key : order_.touch;
+}
+
+void EventDispatcher::rebuildOrder() {
   std::unordered_map<const Node*, std::size_t> order;
   Director& director = Director::instance();
   const DrawingOrder::Visit number = [&order](const Node& node) {
@@ -54,16 +60,21 @@ std::vector<EventDispatcher::Listener*> EventDispatcher::frontToBack(bool keys) 
   };
   if (Scene* outgoing = director.outgoingScene()) DrawingOrder::walk(*outgoing, number);
   if (Scene* running = director.runningScene()) DrawingOrder::walk(*running, number);
-  std::vector<Listener*> result;
-  for (Listener& listener : listeners_) {
-    const bool isKey = static_cast<bool>(listener.key);
-    if (listener.alive && isKey == keys && listener.owner->isRunning() && order.contains(listener.owner)) {
-      result.push_back(&listener);
+  order_.touch.clear();
+  order_.key.clear();
+  listeners_.forEach([&](Listener& listener) {
+    if (listener.alive && listener.owner->isRunning() && order.contains(listener.owner)) {
+      (listener.key ? order_.key : order_.touch).push_back(&listener);
     }
-  }
-  std::stable_sort(result.begin(), result.end(),
-                   [&order](const Listener* a, const Listener* b) { return order.at(a->owner) > order.at(b->owner); });
-  return result;
+  });
+  const auto frontFirst = [&order](const Listener* a, const Listener* b) {
+    return order.at(a->owner) > order.at(b->owner);
+  };
+  std::stable_sort(order_.touch.begin(), order_.touch.end(), frontFirst);
+  std::stable_sort(order_.key.begin(), order_.key.end(), frontFirst);
+  order_.graphVersion = Node::graphVersion();
+  order_.listenersVersion = listeners_.version();
+  order_.built = true;
 }
 
 void EventDispatcher::dispatchTouch(TouchPhase phase, int touchId, Vec2 locationInView) {
@@ -71,20 +82,23 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int touchId, Vec2 location
   Event event(Event::Kind::Touch);
   if (phase == TouchPhase::Began) {
     // A new touch with an id whose end was never reported replaces the old one.
-    claims_[touchId].clear();
+    const std::vector<Listener*>& order = frontToBack(false);
+    Claim& claim = claims_[touchId];
+    claim = {{}, {}, order_.graphVersion, order_.listenersVersion};
     touches_.insert_or_assign(touchId, Touch(touchId, locationInView));
     Touch* touch = &touches_.at(touchId);
-    for (Listener* listener : frontToBack(false)) {
+    for (Listener* listener : order) {
       if (listener->alive && listener->touch.began && listener->touch.began(touch, &event)) {
-        claims_[touchId].push_back(listener->id);
+        claim.ids.push_back(listener->id);
+        claim.frontFirst.push_back(listener);
       }
     }
+    std::sort(claim.ids.begin(), claim.ids.end());
   } else if (auto found = touches_.find(touchId); found != touches_.end()) {
     Touch* touch = &found->second;
     touch->setLocationInView(locationInView);
-    const std::vector<std::uint64_t> claimers = claims_[touchId];
-    for (Listener* listener : frontToBack(false)) {
-      if (!listener->alive || std::find(claimers.begin(), claimers.end(), listener->id) == claimers.end()) continue;
+    for (Listener* listener : claimersFrontFirst(claims_[touchId])) {
+      if (!listener->alive) continue;
       auto& callback = phase == TouchPhase::Moved ? listener->touch.moved : listener->touch.ended;
       if (callback) callback(touch, &event);
     }
@@ -93,6 +107,21 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int touchId, Vec2 location
       touches_.erase(touchId);
     }
   }
+}
+
+const std::vector<EventDispatcher::Listener*>& EventDispatcher::claimersFrontFirst(Claim& claim) {
+  const std::vector<Listener*>& order = frontToBack(false);
+  if (claim.graphVersion == order_.graphVersion && claim.listenersVersion == order_.listenersVersion) {
+    return claim.frontFirst;
+  }
+  // The order changed since the touch began: take the claimers' places anew.
+  claim.frontFirst.clear();
+  for (Listener* listener : order) {
+    if (std::binary_search(claim.ids.begin(), claim.ids.end(), listener->id)) claim.frontFirst.push_back(listener);
+  }
+  claim.graphVersion = order_.graphVersion;
+  claim.listenersVersion = order_.listenersVersion;
+  return claim.frontFirst;
 }
 
 void EventDispatcher::dispatchKey(int keyCode) {
@@ -105,6 +134,7 @@ void EventDispatcher::dispatchKey(int keyCode) {
 
 void EventDispatcher::clear() {
   listeners_.removeIf([](const Listener&) { return true; });
+  order_ = {};
   claims_.clear();
   touches_.clear();
   pending_.clear();

@@ -58,12 +58,34 @@ class EventDispatcher {
     Vec2 location;
   };
 
-  std::vector<Listener*> frontToBack(bool keys);
+  // Listeners of nodes in the running scenes, front-most first; rebuilt only when
+  // the scene graph or the listeners changed since the last event.
+  const std::vector<Listener*>& frontToBack(bool keys);
+  void rebuildOrder();
   void dispatchTouch(TouchPhase phase, int touchId, Vec2 locationInView);
   void dispatchKey(int keyCode);
 
+  struct Order {
+    std::uint64_t graphVersion = 0;
+    std::uint64_t listenersVersion = 0;
+    bool built = false;
+    std::vector<Listener*> touch;
+    std::vector<Listener*> key;
+  };
+
   PassSafeList<Listener> listeners_;
-  std::map<int, std::vector<std::uint64_t>> claims_;
+  Order order_;
+  // The listeners that claimed a touch: their ids, sorted, and the listeners
+  // themselves front-most first, valid while the order they came from is.
+  struct Claim {
+    std::vector<std::uint64_t> ids;
+    std::vector<Listener*> frontFirst;
+    std::uint64_t graphVersion = 0;
+    std::uint64_t listenersVersion = 0;
+  };
+  const std::vector<Listener*>& claimersFrontFirst(Claim& claim);
+
+  std::map<int, Claim> claims_;
   std::map<int, Touch> touches_;
   std::deque<Pending> pending_;
   std::uint64_t nextId_ = 1;

@@ -34,6 +34,7 @@ Node::~Node() {
   director.scheduler().removeUpdate(this);
   director.eventDispatcher().removeListeners(this);
   for (Node* child : children_) {
+    if (!child) continue;
     child->parent_ = nullptr;
     child->release();
   }
@@ -51,8 +52,10 @@ void Node::addChild(Node* child, int localZOrder) {
   child->parent_ = this;
   child->zOrder_ = localZOrder;
   child->arrival_ = nextArrival_++;
+  child->indexInParent_ = children_.size();
   children_.push_back(child);
   childrenSorted_ = false;
+  graphChanged();
   if (running_) child->onEnter();
 }
 
@@ -61,8 +64,11 @@ void Node::removeFromParent() {
   if (!parent) return;
   if (running_) onExit();
   cleanup();
-  std::erase(parent->children_, this);
+  parent->children_[indexInParent_] = nullptr;
+  ++parent->holes_;
+  parent->childrenSorted_ = false;
   parent_ = nullptr;
+  graphChanged();
   release();
 }
 
@@ -72,10 +78,13 @@ const std::vector<Node*>& Node::children() const {
 }
 
 void Node::sortChildren() const {
+  if (holes_ > 0) std::erase(children_, nullptr);
+  holes_ = 0;
   std::stable_sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
     if (a->zOrder_ != b->zOrder_) return a->zOrder_ < b->zOrder_;
     return a->arrival_ < b->arrival_;
   });
+  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->indexInParent_ = i;
   childrenSorted_ = true;
 }
 
@@ -89,8 +98,10 @@ bool Node::isShown() const {
 }
 
 void Node::setLocalZOrder(int z) {
+  if (z == zOrder_) return;
   zOrder_ = z;
   if (parent_) parent_->childrenSorted_ = false;
+  graphChanged();
 }
 
 AffineTransform Node::nodeToParentTransform() const {
@@ -139,12 +150,18 @@ void Node::unscheduleAllCallbacks() { Director::instance().scheduler().cancelCal
 
 void Node::onEnter() {
   running_ = true;
-  for (Node* child : children()) child->onEnter();
+  graphChanged();
+  for (Node* child : children()) {
+    if (child) child->onEnter();
+  }
 }
 
 void Node::onExit() {
-  for (Node* child : children()) child->onExit();
+  for (Node* child : children()) {
+    if (child) child->onExit();
+  }
   running_ = false;
+  graphChanged();
 }
 
 void Node::cleanup() {
@@ -153,7 +170,9 @@ void Node::cleanup() {
   director.scheduler().cancelCalls(this);
   director.scheduler().removeUpdate(this);
   director.eventDispatcher().removeListeners(this);
-  for (Node* child : children()) child->cleanup();
+  for (Node* child : children()) {
+    if (child) child->cleanup();
+  }
 }
 
 void Node::update(Ticks) {}

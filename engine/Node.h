@@ -31,6 +31,9 @@ class Node : public Ref {
   Node* parent() const { return parent_; }
   // Children in drawing order.
   const std::vector<Node*>& children() const;
+  // Changes whenever a node joins or leaves a tree or a running scene, or its
+  // z-order changes: whoever keeps an order of nodes rebuilds it then.
+  static std::uint64_t graphVersion() { return graphVersion_; }
 
   // Properties
   void setPosition(Vec2 position) { position_ = position; }
@@ -109,10 +112,17 @@ class Node : public Ref {
 
  private:
   void sortChildren() const;
+  static void graphChanged() { ++graphVersion_; }
+
+  static inline std::uint64_t graphVersion_ = 0;
 
   Node* parent_ = nullptr;
+  // A removed child leaves a hole (null) at its place, closed the next time the
+  // children are asked for: removing many children one by one stays linear.
   mutable std::vector<Node*> children_;
   mutable bool childrenSorted_ = true;
+  mutable std::size_t holes_ = 0;
+  mutable std::size_t indexInParent_ = 0;
   std::uint64_t arrival_ = 0;
   std::uint64_t nextArrival_ = 0;
 

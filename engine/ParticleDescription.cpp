@@ -6,10 +6,19 @@
 #include <map>
 #include <pugixml.hpp>
 
+#include "engine/Assets.h"
+#include "engine/Warnings.h"
+
 namespace engine {
 namespace {
 
 using Values = std::map<std::string, std::string>;
+
+std::string joined(const std::vector<std::string>& items) {
+  std::string all;
+  for (const std::string& item : items) all += (all.empty() ? "" : ", ") + item;
+  return all;
+}
 
 // GL's enums, the blend factors among them, are 16-bit values.
 constexpr int kMaxGlEnum = 0xffff;
@@ -27,8 +36,8 @@ std::optional<Values> readDictionary(const std::vector<unsigned char>& bytes) {
     if (!value) break;
     const std::string type = value.name();
     const bool isFlag = type == "true" || type == "false";
-    values.insert_or_assign(key.text().get(), isFlag ? std::string(type == "true" ? "1" : "0")
-                                                     : std::string(value.text().get()));
+    values.insert_or_assign(key.text().get(),
+                            isFlag ? std::string(type == "true" ? "1" : "0") : std::string(value.text().get()));
   }
   return values;
 }
@@ -123,6 +132,29 @@ std::optional<ParticleDescription> ParticleDescription::parse(const std::vector<
   d.textureFile = in.text("textureFileName");
   if (!(d.life >= 0)) return std::nullopt;
   return d;
+}
+
+std::shared_ptr<const ParticleDescription> ParticleDescription::load(const std::string& file) {
+  static std::map<std::string, std::shared_ptr<const ParticleDescription>> loaded;
+  const std::string key = (Assets::folder() / file).string();
+  if (auto found = loaded.find(key); found != loaded.end()) return found->second;
+  std::shared_ptr<const ParticleDescription> description;
+  if (auto bytes = Assets::read(file)) {
+    std::vector<std::string> unusable;
+    auto parsed = parse(*bytes, unusable);
+    const std::string subject = "particles:" + key;
+    if (!parsed) {
+      Warnings::once(subject, "particle description \"" + file + "\" is not a usable property list; it emits nothing");
+    } else {
+      if (!unusable.empty()) {
+        Warnings::once(subject, "particle description \"" + file + "\" has values that are not usable numbers (" +
+                                    joined(unusable) + "); their defaults are used");
+      }
+      description = std::make_shared<const ParticleDescription>(std::move(*parsed));
+    }
+  }
+  loaded.emplace(key, description);
+  return description;
 }
 
 }  // namespace engine

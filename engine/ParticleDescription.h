@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,10 @@ struct ParticleDescription {
   // added to `unusable` as `key "value"`.
   static std::optional<ParticleDescription> parse(const std::vector<unsigned char>& bytes,
                                                   std::vector<std::string>& unusable);
+  // The description in an asset file, read and parsed once per asset folder and
+  // shared by every emitter made from it; null when the file is missing or not
+  // usable. Each problem is warned about once.
+  static std::shared_ptr<const ParticleDescription> load(const std::string& file);
 };
 
 }  // namespace engine

@@ -5,11 +5,9 @@
 #include <numbers>
 #include <utility>
 
-#include "engine/Assets.h"
 #include "engine/Director.h"
 #include "engine/Random.h"
 #include "engine/TextureCache.h"
-#include "engine/Warnings.h"
 
 namespace engine {
 namespace {
@@ -21,12 +19,6 @@ ColorRange clampColor(ColorRange c) {
           std::clamp(c.a, 0.0f, 1.0f)};
 }
 
-std::string joined(const std::vector<std::string>& items) {
-  std::string all;
-  for (const std::string& item : items) all += (all.empty() ? "" : ", ") + item;
-  return all;
-}
-
 }  // namespace
 
 ParticleSystem* ParticleSystem::create(const std::string& file) { return createNode<ParticleSystem>(file); }
@@ -35,22 +27,12 @@ ParticleSystem::ParticleSystem(std::string file) : file_(std::move(file)), rando
 
 bool ParticleSystem::init() {
   setAnchorPoint({0.5f, 0.5f});
-  if (auto bytes = Assets::read(file_)) {
-    std::vector<std::string> unusable;
-    description_ = ParticleDescription::parse(*bytes, unusable);
-    const std::string subject = "particles:" + (Assets::folder() / file_).string();
-    if (!description_) {
-      Warnings::once(subject, "particle description \"" + file_ + "\" is not a usable property list; it emits nothing");
-    } else if (!unusable.empty()) {
-      Warnings::once(subject, "particle description \"" + file_ + "\" has values that are not usable numbers (" +
-                                  joined(unusable) + "); their defaults are used");
-    }
-  }
+  description_ = ParticleDescription::load(file_);
   if (!description_) return true;
-  description_->maxParticles = std::min(description_->maxParticles, kParticleLimit);
+  maxParticles_ = std::min(description_->maxParticles, kParticleLimit);
   texture_ = TextureCache::instance().get(description_->textureFile);
   duration_ = description_->duration;
-  particles_.reserve(static_cast<std::size_t>(description_->maxParticles));
+  particles_.reserve(static_cast<std::size_t>(maxParticles_));
   active_ = true;
   return true;
 }
@@ -61,7 +43,7 @@ void ParticleSystem::resetSystem() {
   particles_.clear();
   elapsed_ = 0;
   emitCredit_ = 0;
-  active_ = description_.has_value();
+  active_ = description_ != nullptr;
 }
 
 void ParticleSystem::onEnter() {
@@ -139,14 +121,14 @@ void ParticleSystem::advance(Particle& p, float dt) const {
 void ParticleSystem::update(Ticks ticks) {
   if (!description_) return;
   const float dt = static_cast<float>(ticksToSeconds(ticks));
-  if (active_ && description_->maxParticles > 0) {
-    const double rate = description_->maxParticles / std::max(description_->life, 1e-3f);
+  if (active_ && maxParticles_ > 0) {
+    const double rate = maxParticles_ / std::max(description_->life, 1e-3f);
     emitCredit_ += rate * dt;
-    while (emitCredit_ >= 1.0 && static_cast<int>(particles_.size()) < description_->maxParticles) {
+    while (emitCredit_ >= 1.0 && static_cast<int>(particles_.size()) < maxParticles_) {
       emit();
       emitCredit_ -= 1.0;
     }
-    if (static_cast<int>(particles_.size()) >= description_->maxParticles) emitCredit_ = std::min(emitCredit_, 1.0);
+    if (static_cast<int>(particles_.size()) >= maxParticles_) emitCredit_ = std::min(emitCredit_, 1.0);
     elapsed_ += dt;
     if (duration_ >= 0 && elapsed_ >= duration_) active_ = false;
   }

@@ -39,7 +39,7 @@ class ParticleSystem : public Node {
   const char* typeName() const override { return "Particle"; }
 
   const std::string& file() const { return file_; }
-  bool hasDescription() const { return description_.has_value(); }
+  bool hasDescription() const { return description_ != nullptr; }
   // Seconds; -1 emits for ever.
   void setDuration(double seconds) { duration_ = seconds; }
   double duration() const { return duration_; }
@@ -62,7 +62,8 @@ class ParticleSystem : public Node {
   void advance(Particle& p, float dt) const;
 
   std::string file_;
-  std::optional<ParticleDescription> description_;
+  std::shared_ptr<const ParticleDescription> description_;
+  int maxParticles_ = 0;
   std::shared_ptr<Texture> texture_;
   std::vector<Particle> particles_;
   std::mt19937 random_;

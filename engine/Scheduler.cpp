@@ -11,27 +11,20 @@ void Scheduler::scheduleOnce(Node* target, std::function<void()> call, double de
   calls_.add({target, std::move(call), secondsToTicks(delaySeconds), true});
 }
 
-void Scheduler::cancelCalls(Node* target) {
-  calls_.removeIf([target](const Call& call) { return call.target == target; });
-}
+void Scheduler::cancelCalls(Node* target) { calls_.removeOwnedBy(target); }
 
 void Scheduler::addUpdate(Node* target) {
-  for (const Update& update : updates_) {
-    if (update.alive && update.target == target) return;
-  }
-  updates_.add({target, true});
+  if (!updates_.hasLiveEntryOf(target)) updates_.add({target, true});
 }
 
-void Scheduler::removeUpdate(Node* target) {
-  updates_.removeIf([target](const Update& update) { return update.target == target; });
-}
+void Scheduler::removeUpdate(Node* target) { updates_.removeOwnedBy(target); }
 
 void Scheduler::tick(Ticks ticks) {
   // Both kinds hold their dead entries until the whole tick is over.
   const PassSafeList<Call>::Hold holdCalls(calls_);
   const PassSafeList<Update>::Hold holdUpdates(updates_);
   calls_.pass([ticks](Call& call) {
-    if (!call.target->isRunning()) return;
+    if (!call.owner->isRunning()) return;
     call.remaining -= ticks;
     if (call.remaining > 0) return;
     call.alive = false;
@@ -39,7 +32,7 @@ void Scheduler::tick(Ticks ticks) {
     body();
   });
   updates_.pass([ticks](const Update& update) {
-    if (update.target->isRunning()) update.target->update(ticks);
+    if (update.owner->isRunning()) update.owner->update(ticks);
   });
 }
 

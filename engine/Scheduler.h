@@ -23,13 +23,13 @@ class Scheduler {
 
  private:
   struct Call {
-    Node* target;
+    Node* owner;
     std::function<void()> body;
     Ticks remaining;
     bool alive;
   };
   struct Update {
-    Node* target;
+    Node* owner;
     bool alive;
   };
   PassSafeList<Call> calls_;

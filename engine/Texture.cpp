@@ -8,7 +8,16 @@
 namespace engine {
 
 Texture::Texture(std::string name, int width, int height, std::vector<std::uint8_t> rgba, bool placeholder)
-    : name_(std::move(name)), width_(width), height_(height), rgba_(std::move(rgba)), placeholder_(placeholder) {}
+    : name_(std::move(name)),
+      width_(width),
+      height_(height),
+      rgba_(std::move(rgba)),
+      placeholder_(placeholder),
+      opaque_(!rgba_.empty()) {
+  for (std::size_t alpha = 3; alpha < rgba_.size() && opaque_; alpha += 4) opaque_ = rgba_[alpha] == 255;
+}
+
+void Texture::releasePixels() { std::vector<std::uint8_t>().swap(rgba_); }
 
 std::shared_ptr<Texture> Texture::decode(const std::string& name, const std::vector<std::uint8_t>& bytes,
                                          std::string& problem) {

@@ -27,8 +27,14 @@ class Texture {
   const std::string& name() const { return name_; }
   int width() const { return width_; }
   int height() const { return height_; }
+  // Empty once released.
   const std::vector<std::uint8_t>& pixels() const { return rgba_; }
+  bool hasPixels() const { return !rgba_.empty(); }
+  // A renderer that has its own copy lets the decoded pixels go.
+  void releasePixels();
   bool isPlaceholder() const { return placeholder_; }
+  // Every pixel fully opaque: drawn at full opacity, blending changes nothing.
+  bool isOpaque() const { return opaque_; }
 
  private:
   std::string name_;
@@ -36,6 +42,7 @@ class Texture {
   int height_;
   std::vector<std::uint8_t> rgba_;
   bool placeholder_;
+  bool opaque_;
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@ packages=(
   # libraries the game and its hosts use
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libpugixml-dev libstb-dev nlohmann-json3-dev
-  # tests that write pictures too large to commit
+  # tests that write pictures too large to commit; the window's decoding ahead
   libpng-dev
   # libFuzzer and its sanitizers (scripts/fuzz.sh)
   clang libclang-rt-14-dev

@@ -22,8 +22,10 @@ class DrawList {
   struct Rgba {
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
   };
-  // Pictures are straight alpha: both modes weigh the source by its alpha.
-  enum class Blend { Alpha, Additive };
+  // Pictures are straight alpha: both blending modes weigh the source by its
+  // alpha. An opaque picture at full opacity covers what is beneath whatever the
+  // mode, so it is drawn without blending, which costs less.
+  enum class Blend { Alpha, Additive, Opaque };
   using Corners = std::array<Point, 4>;
   // Texture corners of a whole picture in the order of a quad's corners: bottom
   // left, bottom right, top right, top left (y up in the node's space).

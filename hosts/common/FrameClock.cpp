@@ -28,5 +28,5 @@ void FrameClock::restart(std::uint64_t now) {
 std::uint32_t FrameClock::millisecondsToNextFrame(std::uint64_t now) const {
   const std::uint64_t next = dueAt(framesRun_ + 1);
   if (now >= next) return 0;
-  return static_cast<std::uint32_t>((next - now) * 1000 / countsPerSecond_);
+  return static_cast<std::uint32_t>(((next - now) * 1000 + countsPerSecond_ - 1) / countsPerSecond_);
 }

@@ -16,8 +16,12 @@ class FrameClock {
   int framesDue(std::uint64_t now);
   // Forgets time that passed while nothing ran.
   void restart(std::uint64_t now);
-  // How long the host may wait before the next frame is due.
+  // How long the host may wait before the next frame is due, rounded up: a wait
+  // that ends a little late beats one that polls through the last millisecond.
   std::uint32_t millisecondsToNextFrame(std::uint64_t now) const;
+  // When the next frame is due, in the clock's counts.
+  std::uint64_t nextFrameAt() const { return dueAt(framesRun_ + 1); }
+  std::uint64_t countsPerSecond() const { return countsPerSecond_; }
 
  private:
   std::uint64_t dueAt(std::uint64_t frame) const;

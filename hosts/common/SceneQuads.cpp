@@ -70,7 +70,8 @@ void SceneQuads::addSprite(const engine::Sprite& sprite, const engine::AffineTra
     for (DrawList::Point& corner : picture) corner.x = 1.0f - corner.x;
   }
   const engine::Color3B tint = sprite.color();
-  list_.add(sprite.texture(), DrawList::Blend::Alpha,
+  const bool covers = sprite.texture()->isOpaque() && sprite.opacity() == 255;
+  list_.add(sprite.texture(), covers ? DrawList::Blend::Opaque : DrawList::Blend::Alpha,
             {{toPoint(toOutput, 0, 0), toPoint(toOutput, size.width, 0), toPoint(toOutput, size.width, size.height),
               toPoint(toOutput, 0, size.height)},
              picture,

@@ -6,6 +6,12 @@
 #include <utility>
 
 #include "engine/Texture.h"
+#include "engine/Warnings.h"
+
+// Whether the engine's decoded pixels stay once a backend has its copy. A host
+// that keeps one renderer for the run lets them go, so each picture is kept once;
+// one whose renderer may be replaced (screenshots at a new size) keeps them.
+enum class DecodedPixels { Keep, Release };
 
 // A backend's copy of each engine picture (an SDL texture, a GL texture name),
 // made on first use and kept while the engine picture lives.
@@ -16,7 +22,8 @@ class TextureCopies {
   using Upload = std::function<Handle(const engine::Texture&)>;
   using Destroy = std::function<void(Handle)>;
 
-  TextureCopies(Upload upload, Destroy destroy) : upload_(std::move(upload)), destroy_(std::move(destroy)) {}
+  TextureCopies(Upload upload, Destroy destroy, DecodedPixels pixels = DecodedPixels::Keep)
+      : upload_(std::move(upload)), destroy_(std::move(destroy)), pixels_(pixels) {}
   ~TextureCopies() {
     for (auto& [key, entry] : copies_) destroy_(entry.handle);
   }
@@ -33,10 +40,21 @@ class TextureCopies {
       destroy_(found->second.handle);
       copies_.erase(found);
     }
+    if (!texture->hasPixels()) {
+      engine::Warnings::once("released:" + texture->name(),
+                             "the pixels of \"" + texture->name() + "\" were already let go; it is not drawn");
+      return Handle{};
+    }
     Handle made = upload_(*texture);
-    if (made) copies_.emplace(texture.get(), Entry{texture, made});
+    if (!made) return made;
+    copies_.emplace(texture.get(), Entry{texture, made});
+    ++uploads_;
+    if (pixels_ == DecodedPixels::Release) texture->releasePixels();
     return made;
   }
+  bool has(const engine::Texture& texture) const { return copies_.contains(&texture); }
+  // Copies made since the start.
+  std::size_t uploads() const { return uploads_; }
 
   // Frees the copies of pictures the engine has let go of.
   void forgetReleased() {
@@ -56,5 +74,7 @@ class TextureCopies {
 
   Upload upload_;
   Destroy destroy_;
+  DecodedPixels pixels_;
+  std::size_t uploads_ = 0;
   std::unordered_map<const engine::Texture*, Entry> copies_;
 };

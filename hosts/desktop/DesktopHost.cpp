@@ -1,5 +1,6 @@
 #include "hosts/desktop/DesktopHost.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -9,6 +10,7 @@
 #include "engine/Random.h"
 #include "engine/View.h"
 #include "hosts/common/FrameClock.h"
+#include "hosts/desktop/DecodeAhead.h"
 #include "hosts/desktop/SdlAudio.h"
 #include "hosts/render/SceneRenderer.h"
 #include "screens/ScreenTable.h"
@@ -53,7 +55,7 @@ std::string DesktopHost::openWindow() {
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) return SDL_GetError();
-  scene_ = std::make_unique<SceneRenderer>(renderer_);
+  scene_ = std::make_unique<SceneRenderer>(renderer_, DecodedPixels::Release);
   return "";
 }
 
@@ -80,22 +82,49 @@ int DesktopHost::run() {
   if (!openError_.empty()) return 1;
   launch();
   FrameClock clock(SDL_GetPerformanceFrequency(), SDL_GetPerformanceCounter());
+  FrameTimes times(clock.countsPerSecond());
+  DecodeAhead ahead(scene_->textures(), SDL_GetPerformanceCounter, clock.countsPerSecond());
+  ahead.queuePack();
   while (!quit_) {
+    const std::uint64_t reserve = frameReserve(clock);
+    if (!ahead.done() && clock.nextFrameAt() > reserve) {
+      ahead.workUntil(clock.nextFrameAt() - reserve);
+      if (ahead.done()) report_.line("pictures ready after " + std::to_string(framesRun_) + " frames");
+    }
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(clock.millisecondsToNextFrame(SDL_GetPerformanceCounter())))) {
       handle(event);
       while (SDL_PollEvent(&event)) handle(event);
     }
-    const int due = clock.framesDue(SDL_GetPerformanceCounter());
+    const std::uint64_t dueAt = clock.nextFrameAt();
+    const std::uint64_t start = SDL_GetPerformanceCounter();
+    const int due = clock.framesDue(start);
     for (int i = 0; i < due && !quit_; ++i) runFrame();
-    if (due > 0) drawFrame();
+    if (due > 0) {
+      drawFrame();
+      if (times.screen().empty()) report_.line("first frame");
+      recordFrame(times, dueAt, start, due);
+      lastFrameWork_ = SDL_GetPerformanceCounter() - start;
+    }
     if (exitPrompt_.asked()) {
       answerExitDialog();
       clock.restart(SDL_GetPerformanceCounter());
     }
   }
+  if (!times.summary().empty()) report_.line(times.summary());
   report_.line("quit");
   return 0;
+}
+
+std::uint64_t DesktopHost::frameReserve(const FrameClock& clock) const {
+  const std::uint64_t least = clock.countsPerSecond() / 250;  // 4 ms
+  return std::max(least, lastFrameWork_ + lastFrameWork_ / 2);
+}
+
+void DesktopHost::recordFrame(FrameTimes& times, std::uint64_t dueAt, std::uint64_t begunAt, int framesRun) {
+  const std::string screen = HostReport::runningScreen();
+  if (screen != times.screen() && !times.summary().empty()) report_.line(times.summary());
+  times.presented(screen, dueAt, begunAt, SDL_GetPerformanceCounter(), framesRun);
 }
 
 void DesktopHost::handle(const SDL_Event& event) {

@@ -5,10 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "hosts/common/FrameClock.h"
 #include "hosts/common/PlaceholderAds.h"
 #include "hosts/desktop/AppLifecycle.h"
 #include "hosts/desktop/DesktopOptions.h"
 #include "hosts/desktop/ExitPrompt.h"
+#include "hosts/desktop/FrameTimes.h"
 #include "hosts/desktop/HostReport.h"
 #include "hosts/desktop/InputMapper.h"
 #include "shell/GameApplication.h"
@@ -36,6 +38,9 @@ class DesktopHost {
   void handle(const SDL_Event& event);
   void runFrame();
   void drawFrame();
+  void recordFrame(FrameTimes& times, std::uint64_t dueAt, std::uint64_t begunAt, int framesRun);
+  // Time to keep free before a frame falls due: what the last frame took, with room.
+  std::uint64_t frameReserve(const FrameClock& clock) const;
   void answerExitDialog();
   engine::Size windowSize() const;
   bool timeIsUp() const;
@@ -52,5 +57,6 @@ class DesktopHost {
   std::unique_ptr<SceneRenderer> scene_;
   std::string openError_;
   long long framesRun_ = 0;
+  std::uint64_t lastFrameWork_ = 0;
   bool quit_ = false;
 };

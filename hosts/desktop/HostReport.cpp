@@ -11,11 +11,15 @@ void HostReport::line(const std::string& text) const {
   std::fflush(stdout);
 }
 
+std::string HostReport::runningScreen() {
+  const engine::Scene* scene = engine::Director::instance().runningScene();
+  if (!scene) return "none";
+  return scene->children().empty() ? scene->className() : scene->children().front()->className();
+}
+
 void HostReport::sceneShown() {
   if (!on_) return;
-  const engine::Scene* scene = engine::Director::instance().runningScene();
-  std::string name = "none";
-  if (scene) name = scene->children().empty() ? scene->className() : scene->children().front()->className();
+  const std::string name = runningScreen();
   if (name == lastScene_) return;
   lastScene_ = name;
   line("scene " + name);

@@ -12,6 +12,8 @@ class HostReport {
   void line(const std::string& text) const;
   // Reports the class of the running scene's layer when it changed.
   void sceneShown();
+  // The class of the running scene's layer ("none" without a scene).
+  static std::string runningScreen();
 
  private:
   bool on_;

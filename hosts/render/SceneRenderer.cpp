@@ -25,7 +25,15 @@ void SceneRenderer::draw(const DrawList& list) {
 }
 
 SDL_BlendMode SceneRenderer::sdlBlend(DrawList::Blend blend) {
-  return blend == DrawList::Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  switch (blend) {
+    case DrawList::Blend::Additive:
+      return SDL_BLENDMODE_ADD;
+    case DrawList::Blend::Opaque:
+      return SDL_BLENDMODE_NONE;
+    case DrawList::Blend::Alpha:
+      break;
+  }
+  return SDL_BLENDMODE_BLEND;
 }
 
 // A run draws as one geometry call, except a plain run, which SDL colours

@@ -11,7 +11,8 @@
 // or a software renderer on a surface.
 class SceneRenderer {
  public:
-  explicit SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
+  explicit SceneRenderer(SDL_Renderer* renderer, DecodedPixels pixels = DecodedPixels::Keep)
+      : renderer_(renderer), textures_(renderer, pixels) {}
 
   // Clears to black and draws what the director shows; the caller presents it.
   void drawFrame();

@@ -2,9 +2,9 @@
 
 #include "engine/Warnings.h"
 
-TextureStore::TextureStore(SDL_Renderer* renderer)
+TextureStore::TextureStore(SDL_Renderer* renderer, DecodedPixels pixels)
     : TextureCopies([renderer](const engine::Texture& texture) { return upload(renderer, texture); },
-                    [](SDL_Texture* texture) { SDL_DestroyTexture(texture); }) {}
+                    [](SDL_Texture* texture) { SDL_DestroyTexture(texture); }, pixels) {}
 
 SDL_Texture* TextureStore::upload(SDL_Renderer* renderer, const engine::Texture& source) {
   SDL_Texture* texture =

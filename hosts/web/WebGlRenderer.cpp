@@ -43,9 +43,11 @@ GLuint compile(GLenum type, const char* source) {
 
 }  // namespace
 
+// The decoded pixels stay: a browser may take the drawing context away at any
+// time, and every texture must then be uploaded again from them.
 WebGlRenderer::WebGlRenderer()
     : textures_([](const engine::Texture& texture) { return upload(texture); },
-                [](GLuint texture) { glDeleteTextures(1, &texture); }) {
+                [](GLuint texture) { glDeleteTextures(1, &texture); }, DecodedPixels::Keep) {
   buildProgram();
   glGenBuffers(1, &buffer_);
   constexpr unsigned char kWhite[4] = {255, 255, 255, 255};
@@ -137,11 +139,17 @@ void WebGlRenderer::appendQuad(const DrawList::Quad& quad) {
   }
 }
 
-// Straight alpha: the source is weighed by its alpha in both modes.
+// Straight alpha: the source is weighed by its alpha in both blending modes; an
+// opaque run covers what is beneath without blending.
 void WebGlRenderer::flush(GLuint texture, DrawList::Blend blend) {
   if (vertices_.empty()) return;
   glBindTexture(GL_TEXTURE_2D, texture);
-  glBlendFunc(GL_SRC_ALPHA, blend == DrawList::Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+  if (blend == DrawList::Blend::Opaque) {
+    glDisable(GL_BLEND);
+  } else {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, blend == DrawList::Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+  }
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                GL_STREAM_DRAW);
   constexpr GLsizei kStride = sizeof(Vertex);

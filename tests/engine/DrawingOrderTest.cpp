@@ -49,4 +49,27 @@ TEST_F(DrawingOrderTest, ChildrenBelowZeroThenTheNodeThenTheRestByZThenArrival) 
   EXPECT_EQ(around, (std::vector<std::string>{"behind", "behind, later", "self", "level", "level, later", "front"}));
 }
 
+// Removed children leave the order at once, however many go and whatever comes
+// between: the others keep their places, and a child added later takes its own.
+TEST_F(DrawingOrderTest, RemovingChildrenOneByOneKeepsTheOthersInOrder) {
+  engine::Scene* scene = runEmptyScene();
+  std::vector<engine::Node*> nodes;
+  for (int i = 0; i < 6; ++i) nodes.push_back(add(scene, std::to_string(i), i % 2));
+  const auto order = [&] {
+    std::vector<std::string> names;
+    for (const engine::Node* child : scene->children()) names.push_back(nameOf(*child));
+    return names;
+  };
+  nodes[0]->removeFromParent();
+  nodes[3]->removeFromParent();
+  add(scene, "new", 0);
+  nodes[4]->removeFromParent();
+  EXPECT_EQ(order(), (std::vector<std::string>{"2", "new", "1", "5"}));
+  nodes[5]->removeFromParent();
+  nodes[1]->setLocalZOrder(-1);
+  EXPECT_EQ(order(), (std::vector<std::string>{"1", "2", "new"}));
+  nodes[2]->removeFromParent();
+  EXPECT_EQ(order(), (std::vector<std::string>{"1", "new"}));
+}
+
 }  // namespace

@@ -110,6 +110,27 @@ TEST_F(InputTest, AListenerRemovedDuringATouchHearsNoMoreOfIt) {
   EXPECT_EQ(log_[1], "added began 0");
 }
 
+// The dispatcher keeps its order between events; every change of the scene graph
+// made between (or during) touches must still be heard in the next event.
+TEST_F(InputTest, OrderFollowsTheSceneGraphBetweenEvents) {
+  engine::Layer* first = listener("first", 1, true);
+  engine::Layer* second = listener("second", 2, true);
+  send(Phase::Began, 0, 0);
+  first->setLocalZOrder(3);
+  send(Phase::Moved, 1, 0);
+  second->removeFromParent();
+  send(Phase::Moved, 2, 0);
+  engine::Layer* third = listener("third", 0, true);
+  send(Phase::Ended, 3, 0);
+  send(Phase::Began, 4, 0);
+  third->setLocalZOrder(9);
+  first->removeFromParent();
+  send(Phase::Ended, 5, 0);
+  EXPECT_EQ(log_, (std::vector<std::string>{"second began 0", "first began 0", "first moved 0", "second moved 0",
+                                            "first moved 0", "first ended 0", "first began 0", "third began 0",
+                                            "third ended 0"}));
+}
+
 TEST_F(InputTest, TwoFingersAreTwoTouches) {
   listener("layer", 0, true);
   send(Phase::Began, 1, 1, 0);

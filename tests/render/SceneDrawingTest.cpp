@@ -9,7 +9,9 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "hosts/common/ParticleBlend.h"
+#include "hosts/common/SceneQuads.h"
 
 namespace {
 
@@ -101,6 +103,27 @@ TEST_P(ParticleDrawing, ParticlesUseTheirBlendMode) {
 INSTANTIATE_TEST_SUITE_P(Blends, ParticleDrawing,
                          ::testing::Values(EmitterCase{"normal.plist", 64}, EmitterCase{"additive.plist", 192}));
 
+// Blending an opaque picture at full opacity gives what is already there to be
+// covered anyway: such runs go without blending, every other one blended.
+TEST(OpaqueRuns, OnlyOpaquePicturesAtFullOpacitySkipBlending) {
+  HeadlessSession session({});
+  engine::Scene* scene = engine::Scene::create();
+  engine::Sprite* background = engine::Sprite::create("ls_bg.png");
+  scene->addChild(background);
+  scene->addChild(engine::Sprite::create("Dot.png"));
+  engine::Director::instance().runWithScene(scene);
+  ASSERT_TRUE(background->texture()->isOpaque());
+  const auto blends = [] {
+    std::vector<DrawList::Blend> found;
+    const DrawList list = SceneQuads::build({1024, 768});
+    for (const DrawList::Run& run : list.runs()) found.push_back(run.blend);
+    return found;
+  };
+  EXPECT_EQ(blends(), (std::vector<DrawList::Blend>{DrawList::Blend::Opaque, DrawList::Blend::Alpha}));
+  background->setOpacity(254);
+  EXPECT_EQ(blends(), (std::vector<DrawList::Blend>{DrawList::Blend::Alpha, DrawList::Blend::Alpha}));
+}
+
 TEST(ParticleBlendModes, GLFactorsMapToBlendModes) {
   using Blend = DrawList::Blend;
   struct Case {
@@ -111,6 +134,47 @@ TEST(ParticleBlendModes, GLFactorsMapToBlendModes) {
                         Case{1, 771, Blend::Alpha}, Case{774, 0, Blend::Alpha}}) {
     EXPECT_EQ(ParticleBlend::fromGL(c.source, c.destination), c.mode) << c.source << "/" << c.destination;
   }
+}
+
+// The off-screen frame keeps its renderer and textures between calls: each new
+// frame still shows the scene as it is now, at the size asked for, and the PNG
+// holds exactly the pixels drawn.
+TEST_F(SceneDrawing, KeptFrameFollowsTheSceneAndItsPngHoldsTheSamePixels) {
+  engine::Scene* scene = sceneOn("white_8.png");
+  engine::Sprite* dot = addSprite(scene, "green_30.png", {100, 100});
+  addSprite(scene, "halves_40x20.png", {800, 600})->setRotation(30);
+  frames(1);
+  draw();
+  const SDL_Rect before = boxOf({0, 255, 0});
+  dot->setPosition(600, 300);
+  addSprite(scene, "grey_8.png", {20, 20});
+  draw();
+  const SDL_Rect after = boxOf({0, 255, 0});
+  EXPECT_EQ(after.x - before.x, 500);
+  EXPECT_EQ(after.y - before.y, -200);
+  EXPECT_FALSE(looksLike(at({20, 20}), {255, 255, 255})) << "a sprite added since the last frame is drawn";
+  draw({512, 384});
+  EXPECT_EQ(frame_->w, 512);
+  EXPECT_EQ(frame_->h, 384);
+
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "pellinqua-kept-frame.png";
+  ASSERT_EQ(OffscreenFrame::save(file.string()), "");
+  draw(OffscreenFrame::frameSize());
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  ASSERT_TRUE(loaded) << IMG_GetError();
+  SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XRGB8888, 0);
+  ASSERT_EQ(shot->w, frame_->w);
+  ASSERT_EQ(shot->h, frame_->h);
+  int differing = 0;
+  for (int y = 0; y < shot->h; ++y) {
+    const auto* a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shot->pixels) + y * shot->pitch);
+    const auto* b = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(frame_->pixels) + y * frame_->pitch);
+    for (int x = 0; x < shot->w; ++x) differing += (a[x] & 0xffffff) != (b[x] & 0xffffff);
+  }
+  EXPECT_EQ(differing, 0);
+  SDL_FreeSurface(shot);
+  SDL_FreeSurface(loaded);
+  std::filesystem::remove(file);
 }
 
 TEST(DriverScreenshot, WritesThePngWhereTheCommandSays) {

@@ -75,11 +75,12 @@ async function checkSpritesDrawn(shot, report) {
   let matching = 0;
   const misses = [];
   for (const [index, node] of drawn.entries()) {
-    if (node.opacity !== 255 || node.worldRot % 360 !== 0 || node.w < 16 || node.h < 16) continue;
+    // Its box as drawn: a sprite shrunk to nothing (a bubble yet to grow) has no pixels to check.
+    const [bx, by, bw, bh] = node.wbox;
+    if (node.opacity !== 255 || node.worldRot % 360 !== 0 || bw < 16 || bh < 16) continue;
     const picture = path.join(ASSETS, node.image);
     if (!existsSync(picture)) continue;
     const size = await lab.load(node.image, readFileSync(picture));
-    const [bx, by, bw, bh] = node.wbox;
     for (const u of [0.2, 0.35, 0.5, 0.65, 0.8]) {
       for (const v of [0.2, 0.35, 0.5, 0.65, 0.8]) {
         const [x, y] = [bx + bw * u, by + bh * v];

@@ -8,6 +8,7 @@
 #include "hosts/common/FrameClock.h"
 #include "hosts/desktop/AppLifecycle.h"
 #include "hosts/desktop/DesktopOptions.h"
+#include "hosts/desktop/FrameTimes.h"
 
 namespace {
 
@@ -72,6 +73,17 @@ TEST(FrameClock, FallingFarBehindRunsAFewFramesAndDropsTheRest) {
   clock.restart(100000);
   EXPECT_EQ(clock.framesDue(100099), 0);
   EXPECT_EQ(clock.framesDue(100100), 1);
+}
+
+TEST(FrameTimes, LongestLatenessAndWorkAndDroppedFramesPerScreen) {
+  FrameTimes times(1000);  // milliseconds
+  EXPECT_EQ(times.summary(), "");
+  times.presented("Title", 100, 101, 104, 1);
+  times.presented("Title", 117, 125, 130, 1);
+  times.presented("Title", 133, 150, 152, 2);
+  EXPECT_EQ(times.summary(), "frames Title 3 longest 19.00 ms (its own work 5.00 ms) dropped 1");
+  times.presented("Room", 150, 150, 151, 1);
+  EXPECT_EQ(times.summary(), "frames Room 1 longest 1.00 ms (its own work 1.00 ms) dropped 0");
 }
 
 TEST(DesktopOptions, ReadsTheCommandLine) {

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "hosts/desktop/ProgressivePicture.h"
+
+namespace engine {
+class Texture;
+}
+class TextureStore;
+
+// Decodes the pictures of the asset pack before any scene asks for them and
+// uploads them to the window's renderer, in slices small enough to fit in the
+// time each frame leaves over, on the main thread. Scenes then find every
+// picture ready: a first visit costs no more than a second one. Game time is not
+// touched, so the frames stay the same bit for bit.
+class DecodeAhead {
+ public:
+  using Clock = std::function<std::uint64_t()>;
+
+  DecodeAhead(TextureStore& store, Clock now, std::uint64_t countsPerSecond);
+  ~DecodeAhead();
+
+  // Queues every picture of the asset folder that is not decoded yet.
+  void queuePack();
+  // Works slice by slice while the next slice is expected to end before `deadline`.
+  void workUntil(std::uint64_t deadline);
+  bool done() const { return !current_ && pending_.empty() && toUpload_.empty(); }
+
+ private:
+  void startNext();
+  void decodeStep();
+  void uploadNext();
+  std::uint64_t uploadEstimate() const;
+
+  TextureStore& store_;
+  Clock now_;
+  std::uint64_t countsPerSecond_;
+  std::deque<std::string> pending_;
+  std::string currentName_;
+  std::unique_ptr<ProgressivePicture> current_;
+  std::deque<std::shared_ptr<engine::Texture>> toUpload_;
+  // What the next decoding slice, and each pixel of the next upload, may cost.
+  double stepEstimate_;
+  double uploadCountsPerPixel_;
+};

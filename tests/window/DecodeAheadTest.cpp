@@ -1,0 +1,186 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Assets.h"
+#include "engine/Director.h"
+#include "engine/DrawingOrder.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
+#include "engine/TextureCache.h"
+#include "hosts/desktop/DecodeAhead.h"
+#include "hosts/desktop/HostReport.h"
+#include "hosts/desktop/ProgressivePicture.h"
+#include "hosts/headless/HeadlessSession.h"
+#include "hosts/render/TextureStore.h"
+#include "menus/Level_screen.h"
+#include "shell/GameState.h"
+
+namespace {
+
+using Phase = engine::EventDispatcher::TouchPhase;
+
+TEST(ProgressivePicture, EveryPictureOfThePackDecodesPieceByPieceToTheSamePixels) {
+  engine::Assets::setFolder(PELLINQUA_SOURCE_DIR "/assets");
+  const std::vector<std::string> names = engine::Assets::pictureNames();
+  ASSERT_GT(names.size(), 100u);
+  for (const std::string& name : names) {
+    const auto bytes = engine::Assets::read(name);
+    ASSERT_TRUE(bytes) << name;
+    ProgressivePicture picture(name, *bytes);
+    std::size_t steps = 1;
+    while (picture.step()) ++steps;
+    EXPECT_GE(steps, bytes->size() / ProgressivePicture::kStepBytes) << name;
+    const auto piecewise = picture.take();
+    std::string problem;
+    const auto whole = engine::Texture::decode(name, *bytes, problem);
+    ASSERT_TRUE(piecewise && whole) << name;
+    EXPECT_EQ(piecewise->width(), whole->width()) << name;
+    EXPECT_EQ(piecewise->height(), whole->height()) << name;
+    EXPECT_TRUE(piecewise->pixels() == whole->pixels()) << name;
+  }
+}
+
+TEST(ProgressivePicture, ACutOrForeignFileGivesNothing) {
+  engine::Assets::setFolder(PELLINQUA_SOURCE_DIR "/assets");
+  auto bytes = *engine::Assets::read("Dot.png");
+  const std::vector<std::vector<std::uint8_t>> cases = {
+      std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2)),
+      std::vector<std::uint8_t>{'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'},
+      {},
+  };
+  for (const auto& broken : cases) {
+    ProgressivePicture picture("broken.png", broken);
+    while (picture.step()) {
+    }
+    EXPECT_FALSE(picture.take()) << broken.size() << " bytes";
+  }
+}
+
+// The window's frame loop on a virtual clock: before each frame the decoding ahead
+// gets the time a frame leaves over; then the frame runs and every picture the
+// drawn scene shows must already be decoded and uploaded, so no frame pays for it.
+class DecodeAheadThroughTheGame : public ::testing::Test {
+ protected:
+  static constexpr std::uint64_t kCountsPerSecond = 1'000'000;
+  static constexpr std::uint64_t kFrame = kCountsPerSecond / 60;
+  // What the window leaves over in a frame once it has drawn; each reading of the
+  // clock costs a tenth of a millisecond of it.
+  static constexpr std::uint64_t kSpare = kCountsPerSecond * 12 / 1000;
+  static constexpr std::uint64_t kClockStep = kCountsPerSecond / 10'000;
+
+  void SetUp() override {
+    engine::TextureCache::instance().clear();
+    session_ = std::make_unique<HeadlessSession>(HeadlessSession::Options{});
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_XRGB8888);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    ASSERT_TRUE(renderer_) << SDL_GetError();
+    store_ = std::make_unique<TextureStore>(renderer_, DecodedPixels::Release);
+    ahead_ = std::make_unique<DecodeAhead>(
+        *store_, [this] { return now_ += kClockStep; }, kCountsPerSecond);
+    session_->launch();
+    ahead_->queuePack();
+  }
+  void TearDown() override {
+    ahead_.reset();
+    store_.reset();
+    session_.reset();
+    engine::TextureCache::instance().clear();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+  }
+
+  void frame() {
+    ahead_->workUntil(frameStart_ + kSpare);
+    const std::size_t decoded = engine::TextureCache::instance().decodedOnDemand();
+    engine::Director::instance().frame();
+    const std::string screen = HostReport::runningScreen();
+    screens_.insert(screen);
+    EXPECT_EQ(engine::TextureCache::instance().decodedOnDemand(), decoded)
+        << "a picture decoded inside a frame of " << screen;
+    if (const engine::Scene* drawn = engine::Director::instance().drawnScene()) {
+      engine::DrawingOrder::walk(*drawn, [&](const engine::Node& node) { expectUploaded(node, screen); });
+    }
+    firstFrame_ = false;
+    frameStart_ += kFrame;
+    now_ = std::max(now_, frameStart_);
+  }
+  void expectUploaded(const engine::Node& node, const std::string& screen) {
+    std::shared_ptr<engine::Texture> texture;
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) texture = sprite->texture();
+    if (const auto* emitter = dynamic_cast<const engine::ParticleSystem*>(&node)) texture = emitter->texture();
+    if (!texture || store_->has(*texture)) return;
+    // The first frame shows what the launch decoded, as the window's first draw does.
+    if (firstFrame_) {
+      store_->get(texture);
+    } else {
+      ADD_FAILURE() << texture->name() << " not uploaded when " << screen << " draws it";
+    }
+  }
+  void seconds(double s) {
+    for (int i = 0; i < static_cast<int>(s * 60); ++i) frame();
+  }
+  // Runs frames until `screen` runs, for at most `limit` seconds.
+  bool reach(const std::string& screen, double limit) {
+    for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
+      if (HostReport::runningScreen() == screen) return true;
+      frame();
+    }
+    return HostReport::runningScreen() == screen;
+  }
+  void tapSprite(const std::string& image) {
+    engine::Vec2 at;
+    engine::DrawingOrder::walk(*engine::Director::instance().runningScene(), [&](const engine::Node& node) {
+      if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node); sprite && sprite->imageFile() == image) {
+        at = sprite->position();
+      }
+    });
+    session_->touch(Phase::Began, at);
+    session_->touch(Phase::Ended, at);
+  }
+
+  std::unique_ptr<HeadlessSession> session_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<TextureStore> store_;
+  std::unique_ptr<DecodeAhead> ahead_;
+  std::uint64_t now_ = 0;
+  std::uint64_t frameStart_ = 0;
+  bool firstFrame_ = true;
+  std::set<std::string> screens_;
+};
+
+TEST_F(DecodeAheadThroughTheGame, EveryScreenAndEveryRoomThatOpensFindsItsPicturesReady) {
+  ASSERT_TRUE(reach("MainScreen", 3.0));
+  EXPECT_TRUE(ahead_->done()) << "the whole pack is ready before the splash ends";
+  tapSprite("tbn_Play.png");
+  ASSERT_TRUE(reach("Level_screen", 8.0));
+  seconds(1.0);
+  // Each room the room table opens, however many have been wired in.
+  int roomsOpened = 0;
+  for (int room = Level_screen::kFirstRoom; room <= Level_screen::kLastRoom; ++room) {
+    which_level = room;
+    static_cast<Level_screen*>(engine::Director::instance().runningScene()->children().front())->ReplaceScene();
+    seconds(3.0);
+    if (HostReport::runningScreen() == "Level_screen") continue;
+    ++roomsOpened;
+    session_->keyReleased(HeadlessSession::kBackKey);
+    ASSERT_TRUE(reach("Level_screen", 8.0)) << "no way back from room " << room;
+    seconds(1.0);
+  }
+  EXPECT_GE(roomsOpened, 1);
+  EXPECT_TRUE(screens_.contains("SplashScreen") && screens_.contains("SplashScreenForLevel"));
+  for (const std::string& name : engine::Assets::pictureNames()) {
+    EXPECT_FALSE(engine::TextureCache::instance().get(name)->hasPixels()) << name << " kept twice";
+  }
+}
+
+}  // namespace
