@@ -43,7 +43,7 @@ using engine::Vec2;
 using Phase = engine::EventDispatcher::TouchPhase;
 
 // No lock or fade keeps input off longer than this much running game time; the
-// longest today is the bathroom's 4 s spray, and fades that wait their turn.
+// longest today is the kitchen's 5.5 s spray run, and fades that wait their turn.
 constexpr double kLongestLockSeconds = 10.0;
 constexpr int kFingers = 5;
 constexpr double kDefaultMinutes = 2.0;
