@@ -3,87 +3,18 @@
 // rubbed over its stains with a zig-zag finger, until the room is clean.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
-#include <vector>
 
+#include "BathroomChild.h"
 #include "DriverPlay.h"
-#include "rooms/BathroomLayout.h"
 
 namespace {
-
-// Where each tool's working area sits beside the finger (the room's probe offsets).
-const engine::Vec2 kProbeOffsets[] = {{},
-                                      BathroomLayout::kBrushProbeOffset,
-                                      BathroomLayout::kMopProbeOffset,
-                                      BathroomLayout::kSprayProbeOffset,
-                                      BathroomLayout::kTowelProbeOffset};
-constexpr int kMaxRubMoves = 3000;
 
 class BathroomRealPackTest : public DriverPlay {
  protected:
   static std::string toolFile(int tool) { return "BC_MainTool_" + std::to_string(tool) + ".png"; }
-  static std::string stainFile(int item) { return "BC_Dust_" + std::to_string(item) + ".png"; }
-  int opacity(int item) { return node(stainFile(item))["opacity"]; }
 
-  // The tool stands still where it rests: only its pulse runs.
-  Point waitForToolAtRest(int tool) {
-    for (int i = 0; i < 100; ++i) {
-      const json n = node(toolFile(tool));
-      if (n["actions"] == 1 && n["x"].get<double>() > 0) return centre(n);
-      run("wait 0.1");
-    }
-    ADD_FAILURE() << "tool " << tool << " never came to rest: " << node(toolFile(tool)).dump();
-    return {};
-  }
-
-  // Picks the tool where it rests and carries its working end onto the stain.
-  Point carry(int tool, int item) {
-    const Point grip = waitForToolAtRest(tool);
-    const Point stain = centre(node(stainFile(item)));
-    const Point finger{stain.x - kProbeOffsets[tool].x, stain.y - kProbeOffsets[tool].y};
-    run(at("down", grip));
-    slide(grip, finger, 20);
-    return finger;
-  }
-  // Zig-zags 20 units either side of `finger` until the stain is gone.
-  void rubAway(int item, Point finger) {
-    for (int moves = 0; moves < kMaxRubMoves && opacity(item) > 0; moves += 10) {
-      for (int i = 0; i < 10; ++i) {
-        const double dx = ((moves + i) % 4 < 2) ? 20 : -20;
-        run(at("move", {finger.x + dx, finger.y}));
-        run("frames 1");
-      }
-    }
-    EXPECT_EQ(opacity(item), 0) << "stain " << item << " could not be rubbed away";
-  }
-  void rubTool(int tool, const std::vector<int>& items) {
-    for (int item : items) {
-      const Point finger = carry(tool, item);
-      rubAway(item, finger);
-      // The stroke after the last step finishes the tool, if the rub has not already.
-      run(at("move", finger));
-      run(at("up", finger));
-      run("frames 1");
-    }
-  }
-  // The ring over the stain carries the done tag once the bottle has sprayed it.
-  bool sprayed(int item) {
-    const Point stain = place(node(stainFile(item)));
-    const json rings = run("find Round_Indication.png")["nodes"];
-    for (const json& ring : rings) {
-      const Point p = place(ring);
-      if (std::abs(p.x - stain.x) < 0.5 && std::abs(p.y - stain.y) < 0.5) return ring["tag"] == 10;
-    }
-    return false;
-  }
-  // Carries the bottle to the stain; it flies there by itself under the lock.
-  void spray(int item) {
-    carry(3, item);
-    run("wait 4.0");
-    run(at("up", place(node(toolFile(3)))));
-    run("frames 1");
-  }
+  BathroomChild child_{runner()};
 };
 
 TEST_F(BathroomRealPackTest, AChildCleansTheBathroomFromLevelSelection) {
@@ -91,25 +22,9 @@ TEST_F(BathroomRealPackTest, AChildCleansTheBathroomFromLevelSelection) {
   chooseRoom(4, "BathRoomViewCleanning");
   run("audio");
 
-  rubTool(1, {4});
-  rubTool(2, {3, 5});
-  // The bottle sprays whichever unsprayed stain its nozzle meets first on the
-  // way, so go round until all four are done.
-  for (int round = 0; round < 3; ++round) {
-    for (int item : {1, 2, 6, 7}) {
-      if (!sprayed(item)) spray(item);
-    }
-  }
-  for (int item : {1, 2, 6, 7}) ASSERT_TRUE(sprayed(item)) << "stain " << item;
-  // Picked once more, the bottle finishes on its first stroke.
-  const Point rest = waitForToolAtRest(3);
-  run(at("down", rest));
-  slide(rest, {rest.x + 30, rest.y}, 3);
-  run(at("up", {rest.x + 30, rest.y}));
-  rubTool(4, {1, 2, 6, 7});
-  run("wait 3.0");
+  ASSERT_TRUE(child_.cleanTheBathroom());
 
-  for (int item = 1; item <= 7; ++item) EXPECT_EQ(opacity(item), 0) << "stain " << item;
+  for (int item = 1; item <= 7; ++item) EXPECT_EQ(child_.opacity(item), 0) << "stain " << item;
   for (int tool = 1; tool <= 4; ++tool) {
     const json n = node(toolFile(tool));
     EXPECT_EQ(n["x"], -500) << "tool " << tool << " has left";
