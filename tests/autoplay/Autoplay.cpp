@@ -5,7 +5,6 @@
 #include <iomanip>
 #include <sstream>
 
-#include "RoomStrategies.h"
 #include "menus/Level_screen.h"
 #include "menus/SettingPanel.h"
 
@@ -38,7 +37,8 @@ json thumbnail(const json& n) {
 
 }  // namespace
 
-Autoplay::Autoplay(const std::string& transcript) : hands_([this](const std::string& line) { return execute(line); }) {
+Autoplay::Autoplay(Cleaner cleaner, const std::string& transcript)
+    : cleaner_(std::move(cleaner)), hands_([this](const std::string& line) { return execute(line); }) {
   if (!transcript.empty()) transcript_ = std::make_unique<std::ofstream>(transcript);
 }
 
@@ -94,13 +94,32 @@ Autoplay::RoomVisit Autoplay::visit(int page) {
   expectScreen(visit.roomClass, Level_screen::kRoomFadeSeconds + 1);
   const double start = hands_.run("time")["t"];
   const int touchesBefore = touches_;
-  visit.finished = RoomStrategies::clean(visit.roomClass, hands_.runner());
+  visit.finished = cleaner_(visit.roomClass, hands_.runner());
   visit.seconds = hands_.run("time")["t"].get<double>() - start;
   visit.touches = touches_ - touchesBefore;
   EXPECT_TRUE(visit.finished) << visit.roomClass << " was not finished";
   expectScreen(visit.roomClass, 5);
+  visit.endState = shownState();
   leaveTheRoom();
   return visit;
+}
+
+std::string Autoplay::shownState() {
+  std::ostringstream out;
+  const std::function<void(const json&)> walk = [&](const json& n) {
+    if (n["class"] == "SettingPanel") return;
+    if (n["type"] == "Sprite" && n["image"].is_string() && n["image"] != "CommonDummy.png") {
+      const DriverHands::Point c = DriverHands::centre(n);
+      const bool onScreen = c.x >= 0 && c.x <= 1024 && c.y >= 0 && c.y <= 768;
+      const bool shows = n["shown"] == true && onScreen && n["sx"].get<double>() != 0 && n["opacity"] != 0;
+      out << n["image"].get<std::string>();
+      if (shows) out << " opacity " << n["opacity"] << " tag " << n["tag"];
+      out << '\n';
+    }
+    for (const json& child : n.value("children", json::array())) walk(child);
+  };
+  walk(hands_.run("tree")["tree"]);
+  return out.str();
 }
 
 void Autoplay::leaveTheRoom() {

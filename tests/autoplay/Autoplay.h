@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,12 +19,15 @@ class Autoplay {
     int page = 0;
     std::string roomClass;  // empty when the page's picture opened nothing
     bool finished = false;
-    double seconds = 0;  // virtual time from the room on screen to clean
-    int touches = 0;     // fingers put down (a tap is one)
+    double seconds = 0;    // virtual time from the room on screen to clean
+    int touches = 0;       // fingers put down (a tap is one)
+    std::string endState;  // what the room shows once clean (`shownState`)
   };
+  // Cleans the room of class `roomClass` on screen through `run`; true when it ended finished.
+  using Cleaner = std::function<bool(const std::string& roomClass, const DriverHands::Run& run)>;
 
   // `transcript`: a file to record every command line in, for a replay; "" for none.
-  explicit Autoplay(const std::string& transcript = "");
+  explicit Autoplay(Cleaner cleaner, const std::string& transcript = "");
 
   // From the launch to level selection after the last room; one visit per page.
   std::vector<RoomVisit> playTheWholeGame();
@@ -40,7 +44,11 @@ class Autoplay {
   bool canPageOn();
   RoomVisit visit(int page);
   void leaveTheRoom();
+  // Every sprite of the room as a child sees it: its picture, and its opacity
+  // and tag while it shows on screen. The probe, which goes where fingers last went, is left out.
+  std::string shownState();
 
+  Cleaner cleaner_;
   DriverSession driver_{HeadlessSession::Options{}};
   std::unique_ptr<std::ofstream> transcript_;
   int touches_ = 0;

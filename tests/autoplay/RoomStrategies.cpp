@@ -5,6 +5,7 @@
 #include "BathroomChild.h"
 #include "BedroomPlayer.h"
 #include "GardenChild.h"
+#include "GenericChild.h"
 #include "KitchenChild.h"
 #include "SinkChild.h"
 #include "ToiletChild.h"
@@ -55,7 +56,9 @@ const std::map<std::string, Strategy>& strategies() {
 
 }  // namespace
 
-bool RoomStrategies::clean(const std::string& roomClass, const Run& run) {
+bool RoomStrategies::byLooking(const std::string&, const Run& run) { return GenericChild(run).clean(); }
+
+bool RoomStrategies::byRoom(const std::string& roomClass, const Run& run) {
   const auto found = strategies().find(roomClass);
-  return found != strategies().end() && found->second(run);
+  return found == strategies().end() ? byLooking(roomClass, run) : found->second(run);
 }
