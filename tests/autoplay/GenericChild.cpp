@@ -114,8 +114,8 @@ void GenericChild::intoTheBin() {
   finger_ = centre(bin);
   run(at("up", finger_));
   run("frames 1");
+  // The item hops in under the input lock; a new pick calls the bin straight back.
   settle();
-  run("wait 2.0");
 }
 
 std::string GenericChild::stateOf(int id) {
@@ -257,7 +257,7 @@ bool GenericChild::clean() {
     settle();
     const std::string before = signature();
     for (const Sprite& s : props()) tryToPick(s.id);
-    run("wait 2.0");
+    run("wait 1.0");
     if (signature() == before && !tapChangesSomething()) return true;
   }
   return false;
