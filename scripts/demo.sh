@@ -13,11 +13,38 @@ mkdir -p build/demo
 PELLINQUA_AUTOPLAY_TRANSCRIPT=build/demo/autoplay.txt PELLINQUA_AUTOPLAY_REPORT=build/demo/rooms.md \
   build/bin/autoplay_tests --gtest_brief=1
 {
-  echo "# The autoplay, room by room"
-  echo
-  echo "What \`scripts/demo.sh\` measured on its last run (the autoplay test prints the same table):"
-  echo "virtual time from the room on screen to clean, and fingers put down (a tap is one)."
-  echo
+  cat <<'TEXT'
+# The autoplay, room by room
+
+`tests/autoplay/` plays the whole game through the headless driver, from the
+launch through the splash, the title screen, the loading screen and level
+selection, paged until its arrow dims. Every room a page shows is opened,
+cleaned, checked and left through its settings panel (its button, then its
+leave item); each screen on the way is checked to be the expected one, with no
+fade running and input on.
+
+It plays twice. First as a child who knows no room (`GenericChild`): it reads
+the scene only. It puts a finger on each sprite that shows at full opacity and
+nudges it; what follows the finger is held. Held litter goes into the dust bin
+("KV_Dustbin.png") when it comes in; a held tool's working end (where the
+room's probe "CommonDummy.png" goes) is rubbed zig-zag over each indicator
+ring it lights, or, with no rings, over every prop, until the target stops
+changing. When no pick changes anything it taps each prop. The room is
+finished when neither changes anything any more. A tool cheered for with a
+burst and lighting no ring is not picked again: in the sink the done brush
+would scrub the washed lather back in. Then with each room's own child
+(`GardenChild`, `BedroomPlayer`, `KitchenChild`, `BathroomChild`, `ToiletChild`,
+`SinkChild` in `tests/support`, chosen by the room's class; a room without one is
+played by looking). Both must leave every room showing the same.
+
+A room added later needs no edit here: level selection shows it, and the child
+who looks plays it.
+
+What `scripts/demo.sh` measured on its last run (the test prints the same
+tables): virtual time from the room on screen to clean, and fingers put down
+(a tap is one).
+
+TEXT
   cat build/demo/rooms.md
 } >docs/autoplay.md
 /usr/bin/python3 tools/demo.py build/demo/autoplay.txt "$@"

@@ -25,7 +25,7 @@ FRAMES_PER_SECOND = 60
 SHOT_EVERY = 6
 # The MP4 plays twice as fast as the game, the picture far faster and smaller.
 MP4_SPEED = 2
-GIF_SPEED = 8
+GIF_SPEED = 12
 GIF_WIDTH = 320
 GIF_FPS = 10
 
