@@ -133,6 +133,15 @@ void Autoplay::leaveTheRoom() {
   expectScreen("Level_screen", 10);
 }
 
+Autoplay::RoomVisit Autoplay::playPage(int page) {
+  launchToLevelSelection();
+  if (!pageTo(page)) {
+    ADD_FAILURE() << "level selection has no page " << page;
+    return {};
+  }
+  return visit(page);
+}
+
 std::vector<Autoplay::RoomVisit> Autoplay::playTheWholeGame() {
   std::vector<RoomVisit> visits;
   launchToLevelSelection();

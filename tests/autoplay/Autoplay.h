@@ -31,6 +31,8 @@ class Autoplay {
 
   // From the launch to level selection after the last room; one visit per page.
   std::vector<RoomVisit> playTheWholeGame();
+  // From the launch into the room of level selection's page `page` and out again.
+  RoomVisit playPage(int page);
   // The visits as a small Markdown table.
   static std::string table(const std::vector<RoomVisit>& visits);
 
