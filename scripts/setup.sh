@@ -22,6 +22,10 @@ packages=(
   # the browser page: its compiler, pugixml's source tools, and the browser its test drives
   emscripten dpkg-dev chromium
 )
+# The demo recording (scripts/demo.sh) also needs ffmpeg; only it asks for it.
+if [ "${1:-}" = "--demo" ]; then
+  packages+=(ffmpeg)
+fi
 # The page's test runs on Node and npm; the machine may bring its own build of both.
 if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
   packages+=(nodejs npm)

@@ -17,7 +17,6 @@ namespace {
 
 class GardenRealPackTest : public DriverPlay {
  protected:
-
   GardenChild child_{[this](const std::string& line) { return run(line); }};
 };
 
