@@ -456,13 +456,7 @@ class SinkChild {
     const engine::Rect box = node->boundingBox();
     return {box.midX(), box.midY()};
   }
-  static engine::Sprite* sprite(const std::string& file) {
-    for (engine::Node* child : room()->children()) {
-      auto* sprite = dynamic_cast<engine::Sprite*>(child);
-      if (sprite && sprite->imageFile() == file) return sprite;
-    }
-    return nullptr;
-  }
+  static engine::Sprite* sprite(const std::string& file) { return findOne(room(), file); }
   static int countOf(const std::string& particleFile) {
     int count = 0;
     for (engine::Node* child : room()->children()) {
