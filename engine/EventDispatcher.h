@@ -28,6 +28,8 @@ class EventDispatcher {
   };
   using KeyCallback = std::function<void(int keyCode, Event*)>;
   enum class TouchPhase { Began, Moved, Ended };
+  // The platform's back key, the one key the game listens for; hosts map theirs to it.
+  static constexpr int kBackKey = 6;
 
   void addTouchListener(Node* owner, TouchCallbacks callbacks);
   void addKeyListener(Node* owner, KeyCallback released);

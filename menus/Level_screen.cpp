@@ -6,6 +6,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
 #include "menus/MainScreen.h"
+#include "menus/MenusLayout.h"
 #include "shell/DesignGrid.h"
 #include "shell/DesignSprite.h"
 #include "shell/GameState.h"
@@ -16,20 +17,15 @@
 namespace {
 
 using engine::Actions;
+using namespace MenusLayout::LevelSelection;
 
-constexpr const char* kThumbnailFormat = "ls_level_%d.png";
 constexpr const char* kChosenSound = "particle 1.mp3";
 constexpr double kPressHalfSeconds = 0.15;
 constexpr double kSlideSeconds = 0.5;
-// Slide distances are plain layer units: off one side, across, back to the middle.
-constexpr float kSlideOut = 700.0f;
-constexpr float kSlideAcross = 1400.0f;
-// The home button sits lower by this much of the vertical inset.
-constexpr float kHomeInsetFactor = 2.6f;
 
 engine::ParticleSystem* addEmitter(engine::Node* parent, const std::string& file) {
   engine::ParticleSystem* emitter = engine::ParticleSystem::create(file);
-  emitter->setPosition(designPoint(512, 384));
+  emitter->setPosition(designCentre());
   emitter->setScale(meanScale());
   parent->addChild(emitter, 0);
   return emitter;
@@ -53,23 +49,22 @@ engine::Sprite* Level_screen::addSprite(const std::string& image, engine::Vec2 p
 }
 
 void Level_screen::addItems() {
-  const engine::Vec2 scale = designScale();
-  background_ = addSprite("ls_bg.png", designPoint(512, 384));
+  background_ = addSprite(kBackground, designCentre());
   // Let the screen settle before the first tap counts.
   startBusyTimer(background_, kSettlingSeconds);
-  addEmitter(this, "bg_sparkle.plist")->setDuration(-1);
-  homeButton_ = addSprite("common_home.png", {65 * scale.x, 700 * scale.y + kHomeInsetFactor * I5_Height});
+  addEmitter(this, kSparkle)->setDuration(-1);
+  homeButton_ = addSprite(kHomeButton, designPoint(kHomePoint) + engine::Vec2{0, kHomeInsetFactor * I5_Height});
 
   // Every visit opens on the garden.
   level_count = kFirstRoom;
-  thumbnail_ = addSprite(engine::numberedFile(kThumbnailFormat, level_count), designPoint(512, 384));
+  thumbnail_ = addSprite(engine::numberedFile(kThumbnailFormat, level_count), designCentre());
 
-  nextArrow_ = addSprite("ls_next.png", {869 * scale.x + I5_Width, 391 * scale.y});
+  nextArrow_ = addSprite(kNextArrow, designPoint(kNextPoint) + engine::Vec2{static_cast<float>(I5_Width), 0});
   nextArrow_->setOpacity(kActiveOpacity);
-  prevArrow_ = addSprite("ls_prev.png", {131 * scale.x - I5_Width, 386 * scale.y});
+  prevArrow_ = addSprite(kPreviousArrow, designPoint(kPreviousPoint) - engine::Vec2{static_cast<float>(I5_Width), 0});
   prevArrow_->setOpacity(kDimmedOpacity);
 
-  roomBurst_ = addEmitter(this, "trainEndParticles.plist");
+  roomBurst_ = addEmitter(this, kRoomBurst);
   roomBurst_->stopSystem();
 }
 
@@ -102,8 +97,8 @@ bool Level_screen::canPage(const engine::Sprite* arrow) const {
 bool Level_screen::thumbnailHit() const {
   const engine::Vec2 scale = designScale();
   const engine::Rect box = thumbnail_->boundingBox();
-  const engine::Rect finger(touchPoint_.x, touchPoint_.y, 150 * scale.x, 150 * scale.y);
-  const engine::Rect target(box.midX(), box.midY(), 200 * scale.x, 200 * scale.y);
+  const engine::Rect finger(touchPoint_.x, touchPoint_.y, kFingerBox.x * scale.x, kFingerBox.y * scale.y);
+  const engine::Rect target(box.midX(), box.midY(), kTargetBox.x * scale.x, kTargetBox.y * scale.y);
   return finger.intersectsRect(target);
 }
 
@@ -158,7 +153,7 @@ void Level_screen::ReplaceScene() {
 }
 
 void Level_screen::onKeyReleased(int keyCode, engine::Event*) {
-  if (keyCode != kBackKey || isBusy(background_)) return;
+  if (keyCode != engine::EventDispatcher::kBackKey || isBusy(background_)) return;
   engine::Director::instance().replaceScene(MainScreen::createScene(), kBackKeyFadeSeconds);
   startBusyTimer(background_, kBackKeyBusySeconds);
 }

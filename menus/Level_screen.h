@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "engine/Touch.h"
 #include "engine/Vec2.h"
+#include "shell/GameState.h"
 
 namespace engine {
 class ParticleSystem;
@@ -16,8 +17,9 @@ class Sprite;
 // the room to open.
 class Level_screen : public engine::Layer {
  public:
-  static constexpr int kFirstRoom = 1;
-  static constexpr int kLastRoom = 6;
+  // Paging runs through the room numbers, from the garden to the sink.
+  static constexpr int kFirstRoom = kGarden;
+  static constexpr int kLastRoom = kSink;
   // An arrow's opacity is its state.
   static constexpr int kActiveOpacity = 255;
   static constexpr int kDimmedOpacity = 150;
@@ -29,7 +31,6 @@ class Level_screen : public engine::Layer {
   static constexpr double kRoomFadeSeconds = 1.0;
   static constexpr double kHomeFadeSeconds = 1.0;
   static constexpr double kBackKeyFadeSeconds = 0.5;
-  static constexpr int kBackKey = 6;
 
   static engine::Scene* createScene();
   static Level_screen* create();

@@ -4,6 +4,7 @@
 #include "engine/Director.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
+#include "menus/MenusLayout.h"
 #include "menus/SplashScreenForLevel.h"
 #include "shell/AdBridge.h"
 #include "shell/DesignGrid.h"
@@ -16,13 +17,11 @@
 namespace {
 
 using engine::Actions;
+using namespace MenusLayout::Title;
 
-constexpr const char* kAudibleImage = "btn_Sound_On.png";
-constexpr const char* kMutedImage = "btn_Sound_Off.png";
 constexpr int kBackgroundZ = 0;
 constexpr int kTitleZ = 5;
 constexpr int kButtonZ = 10;
-constexpr float kTitleJumpHeight = 23.0f;
 
 const char* soundButtonImage() { return isSoundOn ? kMutedImage : kAudibleImage; }
 
@@ -61,19 +60,19 @@ engine::Sprite* MainScreen::addSprite(const char* image, int z, engine::Vec2 pos
 
 void MainScreen::addItems() {
   const engine::Vec2 scale = designScale();
-  background_ = addSprite("Main_Screen.png", kBackgroundZ, windowCentre());
+  background_ = addSprite(kBackground, kBackgroundZ, windowCentre());
 
-  engine::ParticleSystem* sparkle = engine::ParticleSystem::create("bg_sparkle.plist");
-  sparkle->setPosition(designPoint(512, 384));
+  engine::ParticleSystem* sparkle = engine::ParticleSystem::create(kSparkle);
+  sparkle->setPosition(designCentre());
   sparkle->setScale(meanScale());
   sparkle->setDuration(-1);
   addChild(sparkle, kBackgroundZ);
 
-  title_ = addSprite("Ms_Title.png", kTitleZ, designPoint(534, 591));
+  title_ = addSprite(kTitle, kTitleZ, designPoint(kTitlePoint));
   title_->runAction(titleBounce(title_->position(), scale));
-  playButton_ = addSprite("tbn_Play.png", kButtonZ, designPoint(524, 324));
+  playButton_ = addSprite(kPlayButton, kButtonZ, designPoint(kPlayPoint));
   playButton_->runAction(buttonPulse(scale, 1.5));
-  soundButton_ = addSprite(soundButtonImage(), kButtonZ, designPoint(524, 143));
+  soundButton_ = addSprite(soundButtonImage(), kButtonZ, designPoint(kSoundPoint));
   soundButton_->runAction(buttonPulse(scale, 3.0));
 }
 
@@ -116,5 +115,5 @@ void MainScreen::toggleSound() {
 void MainScreen::tapSound() { SoundPolicy::playEffect(SoundPolicy::kTapSound); }
 
 void MainScreen::onKeyReleased(int keyCode, engine::Event*) {
-  if (keyCode == kBackKey) ExitDialog::show();
+  if (keyCode == engine::EventDispatcher::kBackKey) ExitDialog::show();
 }

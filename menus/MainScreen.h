@@ -19,7 +19,6 @@ class MainScreen : public engine::Layer {
   static constexpr int kPressedOpacity = 250;
   static constexpr double kPlayBusySeconds = 3.5;
   static constexpr double kPlayFadeSeconds = 1.0;
-  static constexpr int kBackKey = 6;
 
   static engine::Scene* createScene();
   static MainScreen* create();

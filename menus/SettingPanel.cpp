@@ -4,6 +4,7 @@
 #include "engine/Director.h"
 #include "engine/FileNames.h"
 #include "engine/Sprite.h"
+#include "menus/MenusLayout.h"
 #include "menus/SplashScreenForLevel.h"
 #include "shell/DesignGrid.h"
 #include "shell/GameState.h"
@@ -13,13 +14,10 @@
 namespace {
 
 using engine::Actions;
+using namespace MenusLayout::Settings;
 
-constexpr const char* kItemFormat = "SettingItem%d.png";
-constexpr const char* kAudibleImage = "SettingItem3.png";
-constexpr const char* kMutedImage = "SettingItem4.png";
 constexpr int kSettingsButtonZ = 5;
 constexpr double kPressHalfSeconds = 0.2;
-constexpr float kJumpHeight = 30.0f;
 
 const char* soundItemImage() { return isSoundOn ? kMutedImage : kAudibleImage; }
 
@@ -31,7 +29,7 @@ bool SettingPanel::init() {
   if (!Layer::init()) return false;
 
   busyTimer_ = engine::Sprite::create();
-  busyTimer_->setPosition(designPoint(384, 512));
+  busyTimer_->setPosition(designPoint(kBusyTimerPoint));
   busyTimer_->setScale(meanScale());
   addChild(busyTimer_, 0);
   // A room has just opened: give the child a moment before the panel reacts.
@@ -42,7 +40,7 @@ bool SettingPanel::init() {
   return true;
 }
 
-engine::Vec2 SettingPanel::homePosition() { return designPoint(65, 705); }
+engine::Vec2 SettingPanel::homePosition() { return designPoint(kButtonPoint); }
 
 void SettingPanel::addItems() {
   for (int i = kSettingsButton; i <= kSoundItem; ++i) {
@@ -65,12 +63,12 @@ void SettingPanel::OpenSettingPanel() {
   const engine::Vec2 inPlace{0, 0};
 
   items_[kLeaveButton]->runAction(Actions::easeBackOut(
-      Actions::spawn(Actions::scaleTo(0.25, m), Actions::moveTo(0.25, {button.x + 1.15f * width, button.y}),
+      Actions::spawn(Actions::scaleTo(0.25, m), Actions::moveTo(0.25, {button.x + kLeaveSpacing * width, button.y}),
                      Actions::jumpBy(1.0, inPlace, kJumpHeight * sy, 1), Actions::rotateBy(0.7, 720))));
 
   items_[kSoundItem]->runAction(
       Actions::sequence(Actions::easeBackOut(Actions::spawn(Actions::scaleTo(0.5, m),
-                                                            Actions::moveTo(0.5, {button.x + 2.3f * width, button.y}))),
+                                                            Actions::moveTo(0.5, {button.x + kSoundSpacing * width, button.y}))),
                         Actions::jumpBy(1.0, inPlace, kJumpHeight * sy, 1), Actions::rotateBy(0.2, 360)));
 }
 
@@ -136,6 +134,6 @@ void SettingPanel::toggleSound() {
 }
 
 void SettingPanel::onKeyReleased(int keyCode, engine::Event*) {
-  if (keyCode != kBackKey) return;
+  if (keyCode != engine::EventDispatcher::kBackKey) return;
   engine::Director::instance().replaceScene(SplashScreenForLevel::createScene(), kBackKeyFadeSeconds);
 }

@@ -24,7 +24,6 @@ class SettingPanel : public engine::Layer {
   static constexpr double kTapBusySeconds = 1.2;
   static constexpr double kLeaveFadeSeconds = 1.0;
   static constexpr double kBackKeyFadeSeconds = 0.5;
-  static constexpr int kBackKey = 6;
 
   static SettingPanel* create();
   bool init() override;

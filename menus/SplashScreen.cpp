@@ -3,6 +3,7 @@
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "menus/MainScreen.h"
+#include "menus/MenusLayout.h"
 #include "shell/DesignGrid.h"
 #include "shell/DesignSprite.h"
 #include "shell/ScreenSupport.h"
@@ -13,7 +14,7 @@ SplashScreen* SplashScreen::create() { return engine::createNode<SplashScreen>()
 
 bool SplashScreen::init() {
   if (!Layer::init()) return false;
-  logo_ = DesignSprite::add(this, "vantrell_splashscren.png", 0, windowCentre(), DesignSprite::Fit::Mean);
+  logo_ = DesignSprite::add(this, MenusLayout::Splash::kLogo, 0, windowCentre(), DesignSprite::Fit::Mean);
   scheduleOnce([this] { CallMethod(); }, kShowSeconds);
   return true;
 }

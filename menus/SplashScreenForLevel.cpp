@@ -4,6 +4,7 @@
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "menus/Level_screen.h"
+#include "menus/MenusLayout.h"
 #include "shell/AdBridge.h"
 #include "shell/DesignGrid.h"
 #include "shell/DesignSprite.h"
@@ -12,6 +13,7 @@
 namespace {
 
 using engine::Actions;
+using namespace MenusLayout::Loading;
 
 constexpr int kBackgroundZ = 5;
 constexpr int kDotZ = 15;
@@ -43,11 +45,10 @@ void SplashScreenForLevel::requestAdvertisements() {
 }
 
 void SplashScreenForLevel::addPictures() {
-  const engine::Vec2 scale = designScale();
-  background_ = DesignSprite::add(this, "Splash_ScreenLevel.png", kBackgroundZ, windowCentre());
+  background_ = DesignSprite::add(this, kBackground, kBackgroundZ, windowCentre());
 
   for (int i = 1; i <= kDotCount; ++i) {
-    dots_[i] = DesignSprite::add(this, "Dot.png", kDotZ, {570 * scale.x + 35 * i, 181 * scale.y});
+    dots_[i] = DesignSprite::add(this, kDot, kDotZ, designPoint(kDotsFrom) + engine::Vec2{kDotStep * i, 0});
     dots_[i]->setVisible(false);
   }
 }

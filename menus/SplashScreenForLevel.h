@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/Touch.h"
 #include "engine/Vec2.h"
+#include "menus/MenusLayout.h"
 
 namespace engine {
 class Sprite;
@@ -20,7 +21,6 @@ class SplashScreenForLevel : public engine::Layer {
   static constexpr double kFullScreenAdDelaySeconds = 1.0;
   static constexpr double kStaySeconds = 5.0;
   static constexpr double kFadeSeconds = 1.0;
-  static constexpr int kDotCount = 3;
   static constexpr double kDotStepSeconds = 0.3;
   static constexpr double kDotCycleSeconds = 2.1;
 
@@ -44,5 +44,5 @@ class SplashScreenForLevel : public engine::Layer {
 
   engine::Vec2 touchPoint_;
   engine::Sprite* background_ = nullptr;
-  std::array<engine::Sprite*, kDotCount + 1> dots_{};  // used from index 1
+  std::array<engine::Sprite*, MenusLayout::Loading::kDotCount + 1> dots_{};  // used from index 1
 };

@@ -339,7 +339,7 @@ void BathRoomViewCleanning::addStarBurst() {
   engine::ParticleSystem* burst = engine::ParticleSystem::create("color_star_particle.plist");
   DesignSprite::scale(burst, DesignSprite::Fit::PerAxis, kStarBurstScale);
   addChild(burst, kStarBurstZ);
-  burst->setPosition(designPoint(512, 384));
+  burst->setPosition(designCentre());
 }
 
 void BathRoomViewCleanning::scheduleCelebration() {

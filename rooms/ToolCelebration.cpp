@@ -10,6 +10,6 @@ engine::ParticleSystem* ToolCelebration::play(engine::Layer* room) {
   engine::ParticleSystem* burst = engine::ParticleSystem::create("ToolComplete.plist");
   room->addChild(burst, kZOrder);
   burst->setScale(1.0f);
-  burst->setPosition(designPoint(512, 384));
+  burst->setPosition(designCentre());
   return burst;
 }

@@ -6,8 +6,8 @@
 
 engine::Vec2 designScale() {
   const engine::Size window = engine::Director::instance().winSize();
-  const float gridWidth = window.width < window.height ? 768.0f : 1024.0f;
-  const float gridHeight = window.width > window.height ? 768.0f : 1024.0f;
+  const float gridWidth = window.width < window.height ? kPortraitDesignSize.width : kLandscapeDesignSize.width;
+  const float gridHeight = window.width > window.height ? kLandscapeDesignSize.height : kPortraitDesignSize.height;
   return {window.width / gridWidth, window.height / gridHeight};
 }
 
@@ -20,6 +20,10 @@ engine::Vec2 designPoint(float x, float y) {
   const engine::Vec2 scale = designScale();
   return {x * scale.x, y * scale.y};
 }
+
+engine::Vec2 designPoint(engine::Vec2 point) { return designPoint(point.x, point.y); }
+
+engine::Vec2 designCentre() { return designPoint(kDesignCentre); }
 
 engine::Vec2 touchPoint(const engine::Node* layer, const engine::Touch* touch) {
   const engine::Vec2 gl = engine::Director::instance().convertToGL(touch->locationInView());

@@ -4,6 +4,7 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/View.h"
+#include "shell/DesignGrid.h"
 #include "shell/GameState.h"
 #include "shell/ScreenClass.h"
 #include "shell/ScreenFactories.h"
@@ -54,7 +55,7 @@ void GameApplication::classifyScreen() {
 }
 
 void GameApplication::setDesignResolution() {
-  const engine::Size design = Win_SizeX > Win_SizeY ? engine::Size{1024, 768} : engine::Size{768, 1024};
+  const engine::Size design = Win_SizeX > Win_SizeY ? kLandscapeDesignSize : kPortraitDesignSize;
   engine::Director::instance().view()->setDesignResolution(design, engine::View::ResolutionPolicy::ExactFit);
 }
 

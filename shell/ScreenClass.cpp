@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "shell/DesignGrid.h"
+
 namespace {
 
 struct Row {
@@ -22,7 +24,7 @@ constexpr std::array<Row, 4> kPhoneRows = {{
 ScreenClass ScreenClass::classify(float width, float height) {
   ScreenClass result;
   result.landscape = width > height;
-  result.screenSize = result.landscape ? engine::Size{1024, 768} : engine::Size{768, 1024};
+  result.screenSize = result.landscape ? kLandscapeDesignSize : kPortraitDesignSize;
   for (const Row& row : kPhoneRows) {
     const float rowWidth = result.landscape ? row.width : row.height;
     const float rowHeight = result.landscape ? row.height : row.width;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Size.h"
+#include "shell/DesignGrid.h"
 
 // The window's command line. The test options make a run end and answer by itself.
 class DesktopOptions {
@@ -13,7 +14,7 @@ class DesktopOptions {
   enum class Ads { None, Placeholder };
   enum class Answer { Ask, Yes, No };
 
-  engine::Size windowSize{1024, 768};
+  engine::Size windowSize = kLandscapeDesignSize;
   bool fullscreen = false;
   std::filesystem::path assets;  // empty: the project's asset pack
   Ads ads = Ads::None;

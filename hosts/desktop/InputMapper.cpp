@@ -57,6 +57,6 @@ bool InputMapper::handleFinger(const SDL_TouchFingerEvent& finger, Uint32 type, 
 bool InputMapper::handleKey(const SDL_KeyboardEvent& key) {
   const SDL_Keycode code = key.keysym.sym;
   if (code != SDLK_ESCAPE && code != SDLK_BACKSPACE && code != SDLK_AC_BACK) return false;
-  dispatcher_.queueKeyReleased(kBackKey);
+  dispatcher_.queueKeyReleased(engine::EventDispatcher::kBackKey);
   return true;
 }

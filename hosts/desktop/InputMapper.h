@@ -13,7 +13,6 @@
 // produces as well are ignored. Escape and Backspace are the back key.
 class InputMapper {
  public:
-  static constexpr int kBackKey = 6;
   static constexpr int kMouseTouch = 0;
 
   explicit InputMapper(engine::EventDispatcher& dispatcher) : dispatcher_(dispatcher) {}

@@ -14,8 +14,8 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/View.h"
+#include "hosts/common/NodeJson.h"
 #include "hosts/common/NumberText.h"
-#include "hosts/headless/NodeJson.h"
 #include "shell/GameState.h"
 
 using json = nlohmann::ordered_json;
@@ -247,7 +247,7 @@ json DriverSession::drag(const Args& args) {
 }
 
 json DriverSession::key(const Args& args) {
-  const long long code = args[0] == "back" ? HeadlessSession::kBackKey : whole(args[0], "key code");
+  const long long code = args[0] == "back" ? engine::EventDispatcher::kBackKey : whole(args[0], "key code");
   if (code < 0 || code > kMaxKeyCode) {
     throw CommandError("a key code is a whole number from 0 to " + std::to_string(kMaxKeyCode));
   }

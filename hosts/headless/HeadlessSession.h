@@ -8,6 +8,7 @@
 #include "engine/Size.h"
 #include "engine/Vec2.h"
 #include "hosts/headless/RecordingAdBridge.h"
+#include "shell/DesignGrid.h"
 #include "shell/GameApplication.h"
 
 namespace engine {
@@ -20,11 +21,10 @@ class RecordingAudio;
 class HeadlessSession {
  public:
   struct Options {
-    engine::Size windowSize{1024, 768};
+    engine::Size windowSize = kLandscapeDesignSize;
     std::filesystem::path assets;  // empty: the project's asset pack
     std::uint32_t seed = 20261222u;
   };
-  static constexpr int kBackKey = 6;
 
   explicit HeadlessSession(const Options& options);
   ~HeadlessSession();

@@ -78,6 +78,6 @@ bool WebInput::mouse(int type, const EmscriptenMouseEvent& event) {
 
 bool WebInput::key(int, const EmscriptenKeyboardEvent& event) {
   if (std::strcmp(event.key, "Escape") != 0) return false;
-  dispatcher_.queueKeyReleased(kBackKey);
+  dispatcher_.queueKeyReleased(engine::EventDispatcher::kBackKey);
   return true;
 }

@@ -13,7 +13,6 @@
 // come again as a mouse click.
 class WebInput {
  public:
-  static constexpr int kBackKey = 6;
   static constexpr int kMouseTouch = 0;
 
   explicit WebInput(engine::EventDispatcher& dispatcher) : dispatcher_(dispatcher) {}

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shell/DesignGrid.h"
+
 // An axis-aligned box in design units, y up, closed on all sides (as the
 // engine's contains-point and intersects tests treat boxes).
 struct Box {
@@ -25,4 +27,4 @@ struct Point {
   double x = 0, y = 0;
 };
 
-inline const Box kScreen{0, 0, 1024, 768};
+inline const Box kScreen{0, 0, kLandscapeDesignSize.width, kLandscapeDesignSize.height};

@@ -3,6 +3,7 @@
 #include <stb_image.h>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -32,6 +33,12 @@ const Pixels& pixels(const std::string& picture) {
 }
 
 }  // namespace
+
+std::string PackGeometry::numbered(const char* format, int number) {
+  char name[64];
+  std::snprintf(name, sizeof name, format, number);
+  return name;
+}
 
 Point PackGeometry::size(const std::string& picture) {
   int w = 0, h = 0, n = 0;

@@ -10,6 +10,8 @@
 // positions in design points (y up), anchors as fractions of the size.
 class PackGeometry {
  public:
+  // A numbered picture name from a layout's format such as "SettingItem%d.png".
+  static std::string numbered(const char* format, int number);
   static Point size(const std::string& picture);
   static Box spriteBox(const std::string& picture, Point pos, Point anchor = {0.5, 0.5}, double scale = 1.0);
   // The probe "CommonDummy.png" centred at finger + offset.

@@ -7,17 +7,25 @@
 
 #include "PackGeometry.h"
 #include "RoomChecks.h"
+#include "menus/MenusLayout.h"
+#include "shell/DesignGrid.h"
+#include "shell/GameApplication.h"
+#include "shell/GameState.h"
 
 namespace {
 
 using namespace room_checks;
+using namespace MenusLayout;
+
+Point point(engine::Vec2 v) { return {v.x, v.y}; }
+std::string settingsItem(int i) { return PackGeometry::numbered(Settings::kItemFormat, i); }
 
 TEST(SettingsPanelGeometry, FlownOutButtonsStayOnScreenAndApart) {
-  const Point button{65, 705};
-  const double w = PackGeometry::size("SettingItem1.png").x;
-  const Box item1 = PackGeometry::spriteBox("SettingItem1.png", button);
-  const Box item2 = PackGeometry::spriteBox("SettingItem2.png", {button.x + 1.15 * w, button.y});
-  const Box item3 = PackGeometry::spriteBox("SettingItem3.png", {button.x + 2.3 * w, button.y});
+  const Point button = point(Settings::kButtonPoint);
+  const double w = PackGeometry::size(settingsItem(1)).x;
+  const Box item1 = PackGeometry::spriteBox(settingsItem(1), button);
+  const Box item2 = PackGeometry::spriteBox(settingsItem(2), {button.x + Settings::kLeaveSpacing * w, button.y});
+  const Box item3 = PackGeometry::spriteBox(settingsItem(3), {button.x + Settings::kSoundSpacing * w, button.y});
   for (const Box& b : {item1, item2, item3}) {
     EXPECT_TRUE(kScreen.contains(b.x0, b.y0) && kScreen.contains(b.x1, b.y1)) << b.x0 << "," << b.y0;
   }
@@ -28,47 +36,51 @@ TEST(SettingsPanelGeometry, FlownOutButtonsStayOnScreenAndApart) {
 }
 
 TEST(SettingsPanelGeometry, ImageChangesKeepTheButtonSize) {
-  const Point s1 = PackGeometry::size("SettingItem1.png");
-  for (const char* other : {"SettingItem2.png", "SettingItem3.png", "SettingItem4.png"}) {
+  const Point s1 = PackGeometry::size(settingsItem(1));
+  for (const std::string& other : {settingsItem(2), settingsItem(3), std::string(Settings::kMutedImage)}) {
     EXPECT_EQ(s1.x, PackGeometry::size(other).x) << other;
     EXPECT_EQ(s1.y, PackGeometry::size(other).y) << other;
   }
 }
 
 TEST(MainScreenGeometry, ButtonsAreOnScreenAndApart) {
-  const Box title = PackGeometry::spriteBox("Ms_Title.png", {534, 591});
-  const Box play = PackGeometry::spriteBox("tbn_Play.png", {524, 324});
-  const Box sound = PackGeometry::spriteBox("btn_Sound_On.png", {524, 143});
+  const Box title = PackGeometry::spriteBox(Title::kTitle, point(Title::kTitlePoint));
+  const Box play = PackGeometry::spriteBox(Title::kPlayButton, point(Title::kPlayPoint));
+  const Box sound = PackGeometry::spriteBox(Title::kAudibleImage, point(Title::kSoundPoint));
   for (const Box& b : {title, play, sound}) EXPECT_TRUE(kScreen.contains(b.x0, b.y0) && kScreen.contains(b.x1, b.y1));
   EXPECT_FALSE(play.intersects(sound));
-  // the title jumps 23 units high; it must not cover the play button then either
-  EXPECT_FALSE(title.intersects(play.shifted(0, -23)));
-  EXPECT_EQ(PackGeometry::size("btn_Sound_On.png").x, PackGeometry::size("btn_Sound_Off.png").x);
+  // the title jumps; it must not cover the play button then either
+  EXPECT_FALSE(title.intersects(play.shifted(0, -Title::kTitleJumpHeight)));
+  EXPECT_EQ(PackGeometry::size(Title::kAudibleImage).x, PackGeometry::size(Title::kMutedImage).x);
   expectFingerSized("play", play);
   expectFingerSized("sound", sound);
 }
 
 TEST(LevelScreenGeometry, ArrowsAndHomeAreOnScreenAndLeaveTheThumbnailAreaFree) {
-  for (int inset : {0, 44}) {
-    const Box next = PackGeometry::spriteBox("ls_next.png", {869.0 + inset, 391});
-    const Box prev = PackGeometry::spriteBox("ls_prev.png", {131.0 - inset, 386});
-    const Box home = PackGeometry::spriteBox("common_home.png", {65, 700});
+  using namespace LevelSelection;
+  for (int inset : {0, GameApplication::kPhoneInset}) {
+    const Box next = PackGeometry::spriteBox(kNextArrow, {kNextPoint.x + inset, kNextPoint.y});
+    const Box prev = PackGeometry::spriteBox(kPreviousArrow, {kPreviousPoint.x - inset, kPreviousPoint.y});
+    const Box home = PackGeometry::spriteBox(kHomeButton, point(kHomePoint));
     for (const Box& b : {next, prev, home}) {
       EXPECT_TRUE(kScreen.contains(b.x0, b.y0) && kScreen.contains(b.x1, b.y1)) << inset;
       expectFingerSized("level button", b);
     }
     // a tap 180 right of the thumbnail centre chooses the room: the next arrow, tested first, must not take it
-    EXPECT_FALSE(next.contains(512 + 180, 384));
+    EXPECT_FALSE(next.contains(kDesignCentre.x + 180, kDesignCentre.y));
   }
-  const Point thumb = PackGeometry::size("ls_level_1.png");
-  for (int i = 2; i <= 6; ++i) EXPECT_EQ(thumb.x, PackGeometry::size("ls_level_" + std::to_string(i) + ".png").x);
+  const Point thumb = PackGeometry::size(PackGeometry::numbered(kThumbnailFormat, kGarden));
+  for (int i = kGarden + 1; i <= kSink; ++i) {
+    EXPECT_EQ(thumb.x, PackGeometry::size(PackGeometry::numbered(kThumbnailFormat, i)).x) << i;
+  }
 }
 
 TEST(LoadingScreenGeometry, DotsFollowTheWordOnScreen) {
-  for (int i = 1; i <= 3; ++i) {
-    const Box dot = PackGeometry::spriteBox("Dot.png", {570.0 + 35 * i, 181});
+  using namespace Loading;
+  for (int i = 1; i <= kDotCount; ++i) {
+    const Box dot = PackGeometry::spriteBox(kDot, {kDotsFrom.x + kDotStep * i, kDotsFrom.y});
     EXPECT_TRUE(kScreen.contains(dot.x0, dot.y0) && kScreen.contains(dot.x1, dot.y1));
-    EXPECT_LT(dot.width(), 35) << "dots would overlap";
+    EXPECT_LT(dot.width(), kDotStep) << "dots would overlap";
   }
 }
 

@@ -5,18 +5,21 @@
 #include <iomanip>
 #include <sstream>
 
+#include "engine/FileNames.h"
 #include "menus/Level_screen.h"
+#include "menus/MenusLayout.h"
 #include "menus/SettingPanel.h"
+#include "shell/DesignGrid.h"
 
 using json = DriverHands::json;
 
 namespace {
 
-constexpr const char* kThumbnailPrefix = "ls_level_";
-constexpr const char* kNextArrow = "ls_next.png";
-constexpr const char* kSettingsButton = "SettingItem1.png";
-constexpr const char* kLeaveItem = "SettingItem2.png";
-constexpr const char* kPlayButton = "tbn_Play.png";
+using MenusLayout::LevelSelection::kNextArrow;
+using MenusLayout::LevelSelection::kThumbnailPrefix;
+using MenusLayout::Title::kPlayButton;
+const std::string kSettingsButton = engine::numberedFile(MenusLayout::Settings::kItemFormat, 1);
+const std::string kLeaveItem = engine::numberedFile(MenusLayout::Settings::kItemFormat, 2);
 constexpr double kStep = 0.1;
 
 bool isTouch(const std::string& line) {
@@ -110,7 +113,8 @@ std::string Autoplay::shownState() {
     if (n["class"] == "SettingPanel") return;
     if (n["type"] == "Sprite" && n["image"].is_string() && n["image"] != "CommonDummy.png") {
       const DriverHands::Point c = DriverHands::centre(n);
-      const bool onScreen = c.x >= 0 && c.x <= 1024 && c.y >= 0 && c.y <= 768;
+      const bool onScreen =
+          c.x >= 0 && c.x <= kLandscapeDesignSize.width && c.y >= 0 && c.y <= kLandscapeDesignSize.height;
       const bool shows = n["shown"] == true && onScreen && n["sx"].get<double>() != 0 && n["opacity"] != 0;
       out << n["image"].get<std::string>();
       if (shows) out << " opacity " << n["opacity"] << " tag " << n["tag"];

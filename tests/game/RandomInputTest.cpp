@@ -106,7 +106,7 @@ class RandomInputTest : public ::testing::TestWithParam<unsigned> {
   }
 
   void randomInput() {
-    if (backKey_ && chance(backKeyOneIn_)) session_.keyReleased(HeadlessSession::kBackKey);
+    if (backKey_ && chance(backKeyOneIn_)) session_.keyReleased(engine::EventDispatcher::kBackKey);
     if (chance(900)) session_.enterBackground();
     if (chance(300)) session_.returnToForeground();
     for (int finger = 0; finger < kFingers; ++finger) {

@@ -3,12 +3,15 @@
 #include "MenuTest.h"
 #include "engine/ParticleSystem.h"
 #include "menus/MainScreen.h"
+#include "menus/MenusLayout.h"
+#include "shell/DesignGrid.h"
 #include "shell/GameState.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
 using engine::EventDispatcher;
+using namespace MenusLayout::Title;
 
 class MainScreenTest : public MenuTest {
  protected:
@@ -17,7 +20,7 @@ class MainScreenTest : public MenuTest {
     reachMainScreen();
     takeAudio();
   }
-  engine::Sprite* play() { return sprite("tbn_Play.png"); }
+  engine::Sprite* play() { return sprite(kPlayButton); }
 };
 
 struct ItemCase {
@@ -29,10 +32,10 @@ struct ItemCase {
 
 TEST_F(MainScreenTest, ItemsStandWhereTheyBelongWithTheirEndlessActions) {
   const ItemCase items[] = {
-      {"Main_Screen.png", 0, {512, 384}, 0},
-      {"Ms_Title.png", 5, {534, 591}, 1},
-      {"tbn_Play.png", 10, {524, 324}, 1},
-      {"btn_Sound_On.png", 10, {524, 143}, 1},
+      {kBackground, 0, kDesignCentre, 0},
+      {kTitle, 5, kTitlePoint, 1},
+      {kPlayButton, 10, kPlayPoint, 1},
+      {kAudibleImage, 10, kSoundPoint, 1},
   };
   for (const ItemCase& item : items) {
     SCOPED_TRACE(item.image);
@@ -42,9 +45,9 @@ TEST_F(MainScreenTest, ItemsStandWhereTheyBelongWithTheirEndlessActions) {
     EXPECT_EQ(s->position(), item.position);
     EXPECT_EQ(s->numberOfRunningActions(), item.endlessActions);
   }
-  const engine::ParticleSystem* sparkle = emitter("bg_sparkle.plist");
+  const engine::ParticleSystem* sparkle = emitter(kSparkle);
   EXPECT_TRUE(sparkle->isActive());
-  EXPECT_EQ(sparkle->position(), engine::Vec2(512, 384));
+  EXPECT_EQ(sparkle->position(), kDesignCentre);
   EXPECT_EQ(play()->opacity(), 255);
 }
 
@@ -60,8 +63,8 @@ TEST_F(MainScreenTest, TitleBouncesAndButtonsPulseOnTheirOwnRhythms) {
       {2.5, 1.0f, 1.0f, 1.0f}, {3.5, 1.0f, 1.0f, 1.0f}, {4.0, 1.0f, 0.9f, 1.0f},   {4.5, 0.9f, 1.0f, 1.0f},
       {5.5, 1.0f, 1.0f, 0.9f}, {7.5, 1.0f, 0.9f, 1.0f}, {35.5, 1.0f, 0.9f, 0.9f},
   };
-  const engine::Sprite* title = sprite("Ms_Title.png");
-  const engine::Sprite* sound = sprite("btn_Sound_On.png");
+  const engine::Sprite* title = sprite(kTitle);
+  const engine::Sprite* sound = sprite(kAudibleImage);
   double now = 0;
   for (const PulseCase& c : cases) {
     SCOPED_TRACE(c.at);
@@ -74,21 +77,21 @@ TEST_F(MainScreenTest, TitleBouncesAndButtonsPulseOnTheirOwnRhythms) {
 }
 
 TEST_F(MainScreenTest, TitleJumpsTwiceOnItsOwnSpot) {
-  const engine::Sprite* title = sprite("Ms_Title.png");
+  const engine::Sprite* title = sprite(kTitle);
   seconds(0.25);
-  EXPECT_NEAR(title->position().y, 591 + 23, 1e-3);
-  EXPECT_NEAR(title->position().x, 534, 1e-3);
+  EXPECT_NEAR(title->position().y, kTitlePoint.y + kTitleJumpHeight, 1e-3);
+  EXPECT_NEAR(title->position().x, kTitlePoint.x, 1e-3);
   seconds(0.25);
-  EXPECT_NEAR(title->position().y, 591, 1e-3);
+  EXPECT_NEAR(title->position().y, kTitlePoint.y, 1e-3);
   seconds(0.25);
-  EXPECT_NEAR(title->position().y, 591 + 23, 1e-3);
+  EXPECT_NEAR(title->position().y, kTitlePoint.y + kTitleJumpHeight, 1e-3);
   seconds(0.25);
-  EXPECT_EQ(title->position(), engine::Vec2(534, 591));
+  EXPECT_EQ(title->position(), kTitlePoint);
 }
 
 TEST_F(MainScreenTest, PlayActsOnReleaseOverTheButtonOnly) {
-  // The play picture is 200 x 100 around (524, 324).
-  const engine::Vec2 on{600, 360}, off{640, 324};
+  // The play picture is 200 x 100 around its point: one spot inside, one beside it.
+  const engine::Vec2 on = kPlayPoint + engine::Vec2{76, 36}, off = kPlayPoint + engine::Vec2{116, 0};
   engine::Sprite* button = play();
   session().touch(EventDispatcher::TouchPhase::Began, on);
   session().touch(EventDispatcher::TouchPhase::Moved, off);
@@ -131,8 +134,8 @@ struct SoundCase {
 
 TEST_F(MainScreenTest, SoundButtonFlipsTheSharedMuteStateAndItsImage) {
   const SoundCase cases[] = {
-      {false, "btn_Sound_On.png", "btn_Sound_Off.png", 0.0f},
-      {true, "btn_Sound_Off.png", "btn_Sound_On.png", 0.5f},
+      {false, kAudibleImage, kMutedImage, 0.0f},
+      {true, kMutedImage, kAudibleImage, 0.5f},
   };
   for (const SoundCase& c : cases) {
     SCOPED_TRACE(c.imageAtSetUp);
@@ -156,7 +159,7 @@ TEST_F(MainScreenTest, SoundButtonFlipsTheSharedMuteStateAndItsImage) {
 }
 
 TEST_F(MainScreenTest, SoundButtonWorksWhileThePlayButtonIsBusy) {
-  engine::Sprite* sound = sprite("btn_Sound_On.png");
+  engine::Sprite* sound = sprite(kAudibleImage);
   tap(play()->position());
   director().eventDispatcher().setEnabled(true);
   tap(sound->position());

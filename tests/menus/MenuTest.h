@@ -46,7 +46,7 @@ class MenuTest : public EngineTest {
 
   // Touch down and up at a design point at once, without letting time pass.
   void tap(engine::Vec2 point);
-  void backKey() { session().keyReleased(HeadlessSession::kBackKey); }
+  void backKey() { session().keyReleased(engine::EventDispatcher::kBackKey); }
 
   using AudioCalls = std::vector<engine::RecordingAudio::Call>;
   AudioCalls takeAudio();

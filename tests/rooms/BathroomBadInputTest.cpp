@@ -58,7 +58,7 @@ class BathroomBadInputTest : public BathroomTest {
       move(towelOn(i));
       up(towelOn(i));
     }
-    session().keyReleased(HeadlessSession::kBackKey);
+    session().keyReleased(engine::EventDispatcher::kBackKey);
   }
 
   static std::string sceneClass() {
@@ -143,7 +143,7 @@ TEST_F(BathroomBadInputTest, AfterTheRoomIsFinishedTouchesChangeNothingAndTheBac
   EXPECT_EQ(sceneClass(), "BathRoomViewCleanning");
 
   // The room ignores the back key; its settings panel leaves for the loading screen.
-  session().keyReleased(HeadlessSession::kBackKey);
+  session().keyReleased(engine::EventDispatcher::kBackKey);
   ASSERT_TRUE(engine::Director::instance().isInTransition());
   EXPECT_EQ(sceneClass(), "SplashScreenForLevel");
   EXPECT_EQ(state(), finished);
@@ -157,10 +157,10 @@ TEST_F(BathroomBadInputTest, TheBackKeyWhileAToolIsHeldLeavesTheRoomAsItIs) {
   down(kOnTrayTool);
   rub(kBrushOnItem4, 10);
   const RoomState holding = state();
-  room().onKeyReleased(HeadlessSession::kBackKey, nullptr);
+  room().onKeyReleased(engine::EventDispatcher::kBackKey, nullptr);
   EXPECT_EQ(state(), holding);
   EXPECT_FALSE(engine::Director::instance().isInTransition()) << "the room's own handler does nothing";
-  session().keyReleased(HeadlessSession::kBackKey);
+  session().keyReleased(engine::EventDispatcher::kBackKey);
   EXPECT_EQ(state(), holding);
   EXPECT_TRUE(engine::Director::instance().isInTransition());
 }

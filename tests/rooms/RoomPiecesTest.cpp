@@ -79,7 +79,7 @@ TEST_F(RoomPiecesTest, TheCommonSetUpAddsPanelAndBackgroundAndListensForEveryInp
   session().touch(Phase::Began, {10, 10});
   session().touch(Phase::Moved, {20, 10});
   session().touch(Phase::Ended, {20, 10});
-  session().keyReleased(HeadlessSession::kBackKey);
+  session().keyReleased(engine::EventDispatcher::kBackKey);
   EXPECT_EQ(room->log, (std::vector<std::string>{"down", "move", "up", "key 6"}));
   EXPECT_TRUE(engine::Director::instance().isInTransition()) << "the panel heard the back key too";
 }

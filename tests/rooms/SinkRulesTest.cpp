@@ -249,7 +249,7 @@ TEST_F(SinkLeaveTest, TheBackKeyInsideTheWaterStopsTheWaterWithTheRoom) {
   const double waterAt = now();
   const unsigned waterId = waterIdIn(takeAudio());
   secondsUntil(waterAt + 1.75);
-  session().keyReleased(HeadlessSession::kBackKey);
+  session().keyReleased(engine::EventDispatcher::kBackKey);
   const double leftAt = now();
   expectOneStopOfTheWaterAt(untilTheRoomIsGone(), waterId, leftAt + SettingPanel::kBackKeyFadeSeconds);
 }

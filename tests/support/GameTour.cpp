@@ -13,8 +13,10 @@
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
 #include "menus/Level_screen.h"
+#include "menus/MenusLayout.h"
 #include "menus/SplashScreen.h"
 #include "menus/SplashScreenForLevel.h"
+#include "shell/DesignGrid.h"
 #include "shell/GameState.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -26,11 +28,11 @@ namespace {
 
 using Phase = engine::EventDispatcher::TouchPhase;
 
-constexpr const char* kPlayButton = "tbn_Play.png";
-constexpr const char* kHomeButton = "common_home.png";
-constexpr const char* kNextArrow = "ls_next.png";
-constexpr const char* kPreviousArrow = "ls_prev.png";
-constexpr const char* kThumbnailFormat = "ls_level_";
+using MenusLayout::LevelSelection::kHomeButton;
+using MenusLayout::LevelSelection::kNextArrow;
+using MenusLayout::LevelSelection::kPreviousArrow;
+using MenusLayout::LevelSelection::kThumbnailPrefix;
+using MenusLayout::Title::kPlayButton;
 // Paging stops at the last room long before this; it only bounds a broken arrow.
 constexpr int kMostPages = 32;
 // Enough back-key presses, a second apart, to outlast any room's lock.
@@ -147,7 +149,7 @@ void GameTour::pageTo(int page) {
 
 bool GameTour::openShownRoom() {
   for (engine::Sprite* sprite : shownSprites()) {
-    if (sprite->imageFile().starts_with(kThumbnailFormat)) {
+    if (sprite->imageFile().starts_with(kThumbnailPrefix)) {
       tapOn(*sprite);
       break;
     }
@@ -182,7 +184,7 @@ bool GameTour::enter(const Room& room) {
 void GameTour::leaveRoom() {
   // A room that animates on its own drops keys meanwhile; a child presses again.
   for (int press = 0; press < kMostBackPresses; ++press) {
-    session_.keyReleased(HeadlessSession::kBackKey);
+    session_.keyReleased(engine::EventDispatcher::kBackKey);
     if (waitUntil([] { return shownScreen() == kLoading; }, 1.0)) break;
   }
   waitForScreen(kLevelSelection, SplashScreenForLevel::kStaySeconds + SplashScreenForLevel::kFadeSeconds + 1.0);
@@ -216,7 +218,7 @@ bool GameTour::visitEverything(int visit, const std::function<void()>& atLevelSe
     if (!enter(room)) return false;
     pickUpAndHold(visit);
     leaveRoom();
-    session_.touch(Phase::Ended, {512, 384});
+    session_.touch(Phase::Ended, kDesignCentre);
     atLevelSelection();
   }
   roundTripThroughTitle();

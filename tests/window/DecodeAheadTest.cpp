@@ -172,7 +172,7 @@ TEST_F(DecodeAheadThroughTheGame, EveryScreenAndEveryRoomThatOpensFindsItsPictur
     seconds(3.0);
     if (HostReport::runningScreen() == "Level_screen") continue;
     ++roomsOpened;
-    session_->keyReleased(HeadlessSession::kBackKey);
+    session_->keyReleased(engine::EventDispatcher::kBackKey);
     ASSERT_TRUE(reach("Level_screen", 8.0)) << "no way back from room " << room;
     seconds(1.0);
   }

@@ -149,7 +149,7 @@ TEST_F(InputMapping, TwoFingersAreTwoTouches) {
 TEST_F(InputMapping, EscapeAndBackspaceAreTheBackKey) {
   listen({1024, 768});
   for (SDL_Keycode code : {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_a, SDLK_RETURN}) send(keyUp(code));
-  EXPECT_EQ(keys, (std::vector<int>{InputMapper::kBackKey, InputMapper::kBackKey}));
+  EXPECT_EQ(keys, (std::vector<int>{engine::EventDispatcher::kBackKey, engine::EventDispatcher::kBackKey}));
 }
 
 }  // namespace

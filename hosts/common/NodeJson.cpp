@@ -1,4 +1,4 @@
-#include "hosts/headless/NodeJson.h"
+#include "hosts/common/NodeJson.h"
 
 #include <cmath>
 #include <set>
