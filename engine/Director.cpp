@@ -11,12 +11,7 @@ Director& Director::instance() {
   return director;
 }
 
-void Director::setView(View* view) {
-  if (view == view_) return;
-  if (view) view->retain();
-  if (view_) view_->release();
-  view_ = view;
-}
+void Director::setView(View* view) { view_ = RefPtr<View>(view); }
 
 Size Director::winSize() const { return view_ ? view_->designSize() : View::hostFrameSize(); }
 
@@ -31,8 +26,7 @@ void Director::runWithScene(Scene* scene) {
     return;
   }
   if (!scene) return;
-  scene->retain();
-  running_ = scene;
+  running_ = RefPtr<Scene>(scene);
   running_->onEnter();
 }
 
@@ -42,20 +36,19 @@ void Director::replaceScene(Scene* scene, double fadeSeconds) { request(scene, t
 
 void Director::request(Scene* scene, bool fade, Ticks duration) {
   if (!scene) return;
-  scene->retain();
+  RefPtr<Scene> held(scene);
   if (fade_.from || pendingDirect_) {
-    waiting_.push_back({scene, fade, duration});
+    waiting_.push_back({std::move(held), fade, duration});
   } else if (fade) {
-    startFade(scene, duration);
+    startFade(std::move(held), duration);
   } else {
-    pendingDirect_ = scene;
+    pendingDirect_ = std::move(held);
   }
 }
 
-void Director::startFade(Scene* scene, Ticks duration) {
-  // The incoming scene is already retained by the request.
-  fade_ = {running_, duration, 0};
-  running_ = scene;
+void Director::startFade(RefPtr<Scene> scene, Ticks duration) {
+  fade_ = {std::move(running_), duration, 0};
+  running_ = std::move(scene);
   dispatcher_.setEnabled(false);
   running_->onEnter();
   if (!fade_.from) {
@@ -65,22 +58,21 @@ void Director::startFade(Scene* scene, Ticks duration) {
   }
 }
 
-void Director::switchTo(Scene* scene) {
-  Scene* old = running_;
-  running_ = scene;
-  if (old) destroy(old);
+void Director::switchTo(RefPtr<Scene> scene) {
+  RefPtr<Scene> old = std::move(running_);
+  running_ = std::move(scene);
+  if (old) destroy(std::move(old));
   running_->onEnter();
 }
 
-void Director::destroy(Scene* scene) {
+void Director::destroy(RefPtr<Scene> scene) {
   if (scene->isRunning()) scene->onExit();
   scene->cleanup();
-  scene->release();
 }
 
 Scene* Director::drawnScene() const {
-  if (!fade_.from) return running_;
-  return fade_.elapsed * 2 < fade_.duration ? fade_.from : running_;
+  if (!fade_.from) return running_.get();
+  return (fade_.elapsed * 2 < fade_.duration ? fade_.from : running_).get();
 }
 
 float Director::fadeCover() const {
@@ -101,24 +93,20 @@ void Director::frame() {
 }
 
 void Director::endFrame() {
-  if (pendingDirect_) {
-    Scene* next = pendingDirect_;
-    pendingDirect_ = nullptr;
-    switchTo(next);
-  }
+  if (pendingDirect_) switchTo(std::move(pendingDirect_));
   if (fade_.from && fade_.elapsed >= fade_.duration) {
-    Scene* old = fade_.from;
+    RefPtr<Scene> old = std::move(fade_.from);
     fade_ = {};
-    destroy(old);
+    destroy(std::move(old));
     dispatcher_.setEnabled(true);
   }
   while (!fade_.from && !waiting_.empty()) {
-    const Request next = waiting_.front();
+    Request next = std::move(waiting_.front());
     waiting_.pop_front();
     if (next.fade) {
-      startFade(next.scene, next.duration);
+      startFade(std::move(next.scene), next.duration);
     } else {
-      switchTo(next.scene);
+      switchTo(std::move(next.scene));
     }
   }
   ReleasePool::instance().drain();
@@ -128,14 +116,11 @@ double Director::time() const { return static_cast<double>(frames_) / static_cas
 
 void Director::shutdown() {
   ReleasePool::instance().drain();
-  for (const Request& waiting : waiting_) waiting.scene->release();
   waiting_.clear();
-  if (pendingDirect_) pendingDirect_->release();
-  pendingDirect_ = nullptr;
-  if (fade_.from) destroy(fade_.from);
+  pendingDirect_.reset();
+  if (fade_.from) destroy(std::move(fade_.from));
   fade_ = {};
-  if (running_) destroy(running_);
-  running_ = nullptr;
+  if (running_) destroy(std::move(running_));
   ReleasePool::instance().drain();
   actions_.clear();
   scheduler_.clear();

@@ -4,6 +4,7 @@
 
 #include "engine/ActionManager.h"
 #include "engine/EventDispatcher.h"
+#include "engine/RefPtr.h"
 #include "engine/Scheduler.h"
 #include "engine/Size.h"
 #include "engine/Ticks.h"
@@ -22,7 +23,7 @@ class Director {
   static Director& instance();
 
   void setView(View* view);
-  View* view() const { return view_; }
+  View* view() const { return view_.get(); }
   // The design size once the view has one, else the view's frame size.
   Size winSize() const;
   Vec2 convertToGL(Vec2 locationInView) const;
@@ -40,9 +41,9 @@ class Director {
   void replaceScene(Scene* scene, double fadeSeconds);
 
   // The scene being shown (during a fade, the incoming one).
-  Scene* runningScene() const { return running_; }
-  Scene* outgoingScene() const { return fade_.from; }
-  bool isInTransition() const { return fade_.from != nullptr; }
+  Scene* runningScene() const { return running_.get(); }
+  Scene* outgoingScene() const { return fade_.from.get(); }
+  bool isInTransition() const { return static_cast<bool>(fade_.from); }
   // What is drawn now and how much black covers it (0 clear, 1 black).
   Scene* drawnScene() const;
   float fadeCover() const;
@@ -66,30 +67,31 @@ class Director {
 
  private:
   struct Request {
-    Scene* scene;
+    RefPtr<Scene> scene;
     bool fade;
     Ticks duration;
   };
   struct Fade {
-    Scene* from = nullptr;
+    RefPtr<Scene> from;
     Ticks duration = 0;
     Ticks elapsed = 0;
   };
 
   void request(Scene* scene, bool fade, Ticks duration);
-  void startFade(Scene* scene, Ticks duration);
-  void switchTo(Scene* scene);
+  void startFade(RefPtr<Scene> scene, Ticks duration);
+  void switchTo(RefPtr<Scene> scene);
   void endFrame();
-  static void destroy(Scene* scene);
+  // Ends the scene for good; the director's reference goes with `scene`.
+  static void destroy(RefPtr<Scene> scene);
 
-  View* view_ = nullptr;
+  RefPtr<View> view_;
   bool displayStats_ = false;
   double animationInterval_ = 1.0 / 60.0;
   bool paused_ = false;
   long long frames_ = 0;
 
-  Scene* running_ = nullptr;
-  Scene* pendingDirect_ = nullptr;
+  RefPtr<Scene> running_;
+  RefPtr<Scene> pendingDirect_;
   Fade fade_;
   std::deque<Request> waiting_;
 

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <typeinfo>
 
 #include "engine/Director.h"
+#include "engine/Warnings.h"
 
 namespace engine {
 namespace {
@@ -20,6 +22,29 @@ std::uint64_t nextNodeId() {
 }
 
 std::size_t liveNodes = 0;
+
+// Misuse of the tree is a fault in the calling code: the debug build stops on it;
+// the plain build warns once per kind and leaves the tree as it was.
+void misuse(const std::string& kind, const std::string& consequence) {
+  Warnings::once("node tree: " + kind, "node tree: " + kind + "; " + consequence);
+  assert(!"misuse of the node tree (see the warning above)");
+}
+
+bool isAncestorOf(const Node* node, const Node* descendant) {
+  for (const Node* up = descendant->parent(); up; up = up->parent()) {
+    if (up == node) return true;
+  }
+  return false;
+}
+
+// Why `child` cannot join `parent`, or nothing when it can.
+const char* refusal(const Node* parent, const Node* child) {
+  if (!child) return "addChild without a node";
+  if (child == parent) return "a node added to itself";
+  if (child->parent()) return "a node added while it has a parent";
+  if (isAncestorOf(child, parent)) return "a node added to its own descendant";
+  return nullptr;
+}
 
 }  // namespace
 
@@ -47,7 +72,10 @@ Node* Node::create() { return createNode<Node>(); }
 bool Node::init() { return true; }
 
 void Node::addChild(Node* child, int localZOrder) {
-  if (!child || child == this || child->parent_) return;
+  if (const char* why = refusal(this, child)) {
+    misuse(why, "nothing was added");
+    return;
+  }
   child->retain();
   child->parent_ = this;
   child->zOrder_ = localZOrder;
@@ -61,7 +89,10 @@ void Node::addChild(Node* child, int localZOrder) {
 
 void Node::removeFromParent() {
   Node* parent = parent_;
-  if (!parent) return;
+  if (!parent) {
+    misuse("removeFromParent of a node without a parent", "nothing was removed");
+    return;
+  }
   if (running_) onExit();
   cleanup();
   parent->children_[indexInParent_] = nullptr;

@@ -25,7 +25,10 @@ class Node : public Ref {
   static Node* create();
   virtual bool init();
 
-  // Tree
+  // Tree. A node has one parent at a time. Adding no node, a node to itself, to
+  // its own descendant or while it has a parent, and removing a node that has
+  // none, are faults of the caller: the debug build stops on them, the plain
+  // build warns once per kind and leaves the tree as it was.
   void addChild(Node* child, int localZOrder = 0);
   void removeFromParent();
   Node* parent() const { return parent_; }
