@@ -66,10 +66,10 @@ void SettingPanel::OpenSettingPanel() {
       Actions::spawn(Actions::scaleTo(0.25, m), Actions::moveTo(0.25, {button.x + kLeaveSpacing * width, button.y}),
                      Actions::jumpBy(1.0, inPlace, kJumpHeight * sy, 1), Actions::rotateBy(0.7, 720))));
 
-  items_[kSoundItem]->runAction(
-      Actions::sequence(Actions::easeBackOut(Actions::spawn(Actions::scaleTo(0.5, m),
-                                                            Actions::moveTo(0.5, {button.x + kSoundSpacing * width, button.y}))),
-                        Actions::jumpBy(1.0, inPlace, kJumpHeight * sy, 1), Actions::rotateBy(0.2, 360)));
+  items_[kSoundItem]->runAction(Actions::sequence(
+      Actions::easeBackOut(
+          Actions::spawn(Actions::scaleTo(0.5, m), Actions::moveTo(0.5, {button.x + kSoundSpacing * width, button.y}))),
+      Actions::jumpBy(1.0, inPlace, kJumpHeight * sy, 1), Actions::rotateBy(0.2, 360)));
 }
 
 void SettingPanel::CloseSettingPanel() {

@@ -131,4 +131,32 @@ TEST_F(SceneChangeTest, ExactlyOneSceneRunsAfterEveryKindOfChange) {
   EXPECT_FALSE(director().isInTransition());
 }
 
+TEST_F(SceneChangeTest, TheDirectorKeepsEachSceneItIsGivenUntilItsPartEndsAndNoLonger) {
+  bool waitingFreed = false;
+  director().runWithScene(watchedScene(&oldFreed));
+  director().replaceScene(watchedScene(&newFreed), 1.0);
+  Scene* waiting = watchedScene(&waitingFreed);
+  director().replaceScene(waiting);
+  frames(1);
+  EXPECT_FALSE(oldFreed || newFreed || waitingFreed) << "the release pool took a scene the director holds";
+  frames(59);
+  EXPECT_TRUE(oldFreed) << "the faded-out scene";
+  EXPECT_TRUE(newFreed) << "replaced by the waiting one as the fade ended";
+  EXPECT_EQ(director().runningScene(), waiting);
+  EXPECT_FALSE(waitingFreed);
+}
+
+TEST_F(SceneChangeTest, ShutdownFreesTheRunningTheOutgoingAndTheWaitingScenes) {
+  bool waitingFreed = false, pendingFreed = false;
+  director().runWithScene(watchedScene(&oldFreed));
+  director().replaceScene(watchedScene(&newFreed), 1.0);
+  director().replaceScene(watchedScene(&waitingFreed), 0.5);
+  frames(1);
+  director().replaceScene(watchedScene(&pendingFreed));
+  director().shutdown();
+  EXPECT_TRUE(oldFreed && newFreed && waitingFreed && pendingFreed);
+  EXPECT_EQ(director().runningScene(), nullptr);
+  EXPECT_EQ(engine::Node::liveCount(), 0u);
+}
+
 }  // namespace

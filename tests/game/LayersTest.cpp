@@ -44,11 +44,11 @@ const std::map<std::string, Folders> kMaySee = {
 
 // The library each folder builds, as the build files name it.
 const std::map<std::string, std::string> kLibraryFolder = {
-    {"pellinqua_engine", "engine"},           {"pellinqua_shell", "shell"},
-    {"pellinqua_menus", "menus"},             {"pellinqua_rooms", "rooms"},
-    {"pellinqua_screens", "screens"},         {"pellinqua_host_common", "hosts/common"},
-    {"pellinqua_render", "hosts/render"},     {"pellinqua_headless", "hosts/headless"},
-    {"pellinqua_desktop", "hosts/desktop"},   {"pellinqua_web_host", "hosts/web"},
+    {"pellinqua_engine", "engine"},         {"pellinqua_shell", "shell"},
+    {"pellinqua_menus", "menus"},           {"pellinqua_rooms", "rooms"},
+    {"pellinqua_screens", "screens"},       {"pellinqua_host_common", "hosts/common"},
+    {"pellinqua_render", "hosts/render"},   {"pellinqua_headless", "hosts/headless"},
+    {"pellinqua_desktop", "hosts/desktop"}, {"pellinqua_web_host", "hosts/web"},
 };
 
 // The project folder an included path lies in ("hosts/web" for hosts), or ""
@@ -135,11 +135,11 @@ TEST(Layers, NoFolderIncludesOrLinksFromOneItMayNotSee) {
 TEST(Layers, EveryKindOfStepOutOfLineIsFound) {
   const fs::path tree = fs::path(PELLINQUA_FIXTURES_DIR) / "layers";
   const Findings findings = checkTree(tree);
-  EXPECT_THAT(findings.violations, ::testing::UnorderedElementsAre(
-                                       "UpwardsUser.h:4 includes shell/GameState.h",
-                                       "Sideways.h:3 includes rooms/GardenView.h",
-                                       "SiblingUser.h:3 includes hosts/headless/NodeJson.h",
-                                       (tree / "hosts/web/CMakeLists.txt").string() + " links pellinqua_headless"));
+  EXPECT_THAT(findings.violations,
+              ::testing::UnorderedElementsAre(
+                  "UpwardsUser.h:4 includes shell/GameState.h", "Sideways.h:3 includes rooms/GardenView.h",
+                  "SiblingUser.h:3 includes hosts/headless/NodeJson.h",
+                  (tree / "hosts/web/CMakeLists.txt").string() + " links pellinqua_headless"));
 }
 
 }  // namespace
