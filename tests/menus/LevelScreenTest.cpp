@@ -4,25 +4,31 @@
 #include <utility>
 
 #include "MenuTest.h"
+#include "engine/FileNames.h"
 #include "engine/ParticleSystem.h"
 #include "menus/Level_screen.h"
+#include "menus/MenusLayout.h"
+#include "shell/DesignGrid.h"
+#include "shell/GameApplication.h"
 #include "shell/GameState.h"
 #include "shell/ScreenFactories.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
+using namespace MenusLayout::LevelSelection;
 
-constexpr engine::Vec2 kThumbnailCentre{512, 384};
+constexpr engine::Vec2 kThumbnailCentre = kDesignCentre;
+constexpr engine::Vec2 kInset{GameApplication::kPhoneInset, 0};
 
 class LevelScreenTest : public MenuTest {
  protected:
   void SetUp() override {
     MenuTest::SetUp();
     reachLevelSelection();
-    next = sprite("ls_next.png");
-    prev = sprite("ls_prev.png");
-    background = sprite("ls_bg.png");
+    next = sprite(kNextArrow);
+    prev = sprite(kPreviousArrow);
+    background = sprite(kBackground);
   }
   // Pages and waits until the screen takes taps again.
   void pageTo(int room) {
@@ -33,7 +39,7 @@ class LevelScreenTest : public MenuTest {
     takeAudio();
   }
   engine::Sprite* thumbnail() { return sprite(numberedFile(level_count)); }
-  static std::string numberedFile(int room) { return "ls_level_" + std::to_string(room) + ".png"; }
+  static std::string numberedFile(int room) { return engine::numberedFile(kThumbnailFormat, room); }
 
   engine::Sprite* next = nullptr;
   engine::Sprite* prev = nullptr;
@@ -44,13 +50,13 @@ TEST_F(LevelScreenTest, OpensOnTheGardenWithThePreviousArrowDimmed) {
   EXPECT_EQ(level_count, 1);
   EXPECT_EQ(thumbnail()->position(), kThumbnailCentre);
   // The landscape inset pushes the arrows 44 units outwards.
-  EXPECT_EQ(next->position(), engine::Vec2(913, 391));
-  EXPECT_EQ(prev->position(), engine::Vec2(87, 386));
-  EXPECT_EQ(sprite("common_home.png")->position(), engine::Vec2(65, 700));
+  EXPECT_EQ(next->position(), kNextPoint + kInset);
+  EXPECT_EQ(prev->position(), kPreviousPoint - kInset);
+  EXPECT_EQ(sprite(kHomeButton)->position(), kHomePoint);
   EXPECT_EQ(next->opacity(), Level_screen::kActiveOpacity);
   EXPECT_EQ(prev->opacity(), Level_screen::kDimmedOpacity);
-  EXPECT_TRUE(emitter("bg_sparkle.plist")->isActive());
-  EXPECT_FALSE(emitter("trainEndParticles.plist")->isActive());
+  EXPECT_TRUE(emitter(kSparkle)->isActive());
+  EXPECT_FALSE(emitter(kRoomBurst)->isActive());
 
   tap(prev->position());
   EXPECT_TRUE(takeEffects().empty());
@@ -60,7 +66,7 @@ TEST_F(LevelScreenTest, OpensOnTheGardenWithThePreviousArrowDimmed) {
 
 TEST(LevelScreenPortrait, HomeButtonMovesUpByTheVerticalInset) {
   HeadlessSession::Options options;
-  options.windowSize = {768, 1024};
+  options.windowSize = kPortraitDesignSize;
   options.assets = fixtureFolder("menus");
   HeadlessSession session(options);
   session.launch();
@@ -71,9 +77,9 @@ TEST(LevelScreenPortrait, HomeButtonMovesUpByTheVerticalInset) {
   for (const engine::Node* child : layer->children()) positions.push_back(child->position());
   // background, sparkle, home, thumbnail, next, previous, burst
   ASSERT_EQ(positions.size(), 7u);
-  EXPECT_FLOAT_EQ(positions[2].y, 700 + 2.6f * 44);
-  EXPECT_EQ(positions[4], engine::Vec2(869, 391));
-  EXPECT_EQ(positions[5], engine::Vec2(131, 386));
+  EXPECT_FLOAT_EQ(positions[2].y, kHomePoint.y + kHomeInsetFactor * GameApplication::kPhoneInset);
+  EXPECT_EQ(positions[4], kNextPoint);
+  EXPECT_EQ(positions[5], kPreviousPoint);
 }
 
 TEST_F(LevelScreenTest, PagingSlidesThePictureAndSwapsTheRoomHalfWay) {
@@ -89,7 +95,7 @@ TEST_F(LevelScreenTest, PagingSlidesThePictureAndSwapsTheRoomHalfWay) {
   EXPECT_EQ(picture->imageFile(), numberedFile(2));
   EXPECT_EQ(prev->opacity(), Level_screen::kActiveOpacity);
   EXPECT_EQ(next->opacity(), Level_screen::kActiveOpacity);
-  EXPECT_GT(picture->position().x, 512 + 600) << "comes in from the other side";
+  EXPECT_GT(picture->position().x, kThumbnailCentre.x + 600) << "comes in from the other side";
   seconds(0.5);
   EXPECT_NEAR(picture->position().x, kThumbnailCentre.x, 1e-3);
   EXPECT_EQ(picture->position().y, kThumbnailCentre.y);
@@ -170,7 +176,7 @@ TEST_F(LevelScreenTest, TapsAndTheBackKeyWaitForTheBusyTimer) {
     frames(busyFrames - 1);
     const int shown = level_count;
     tap(next->position());
-    tap(sprite("common_home.png")->position());
+    tap(sprite(kHomeButton)->position());
     backKey();
     EXPECT_TRUE(takeEffects().empty());
     EXPECT_EQ(level_count, shown);
@@ -185,7 +191,7 @@ TEST_F(LevelScreenTest, TapsAndTheBackKeyWaitForTheBusyTimer) {
 
 TEST_F(LevelScreenTest, SettlingIgnoresTapsForTheFirstSecond) {
   show(Level_screen::createScene());
-  engine::Sprite* arrow = sprite("ls_next.png");
+  engine::Sprite* arrow = sprite(kNextArrow);
   frames(kFramesPerSecond - 1);
   tap(arrow->position());
   backKey();
@@ -203,9 +209,16 @@ struct HitCase {
 
 TEST_F(LevelScreenTest, ThumbnailHitTestIsAFixedAreaAroundItsCentre) {
   // The room picture is 500 wide, so every miss below still lands on it.
+  const engine::Vec2 finger = kFingerBox, target = kTargetBox;
   const HitCase cases[] = {
-      {{180, 0}, true},   {{-180, 0}, false}, {{-150, -150}, true}, {{200, 200}, true},
-      {{-151, 0}, false}, {{0, -151}, false}, {{0, 201}, false},    {{201, 0}, false},
+      {{180, 0}, true},
+      {{-180, 0}, false},
+      {{-finger.x, -finger.y}, true},
+      {{target.x, target.y}, true},
+      {{-finger.x - 1, 0}, false},
+      {{0, -finger.y - 1}, false},
+      {{0, target.y + 1}, false},
+      {{target.x + 1, 0}, false},
   };
   for (const HitCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.offset.x) + "," + std::to_string(c.offset.y));
@@ -213,7 +226,7 @@ TEST_F(LevelScreenTest, ThumbnailHitTestIsAFixedAreaAroundItsCentre) {
     seconds(Level_screen::kSettlingSeconds);
     tap(kThumbnailCentre + c.offset);
     EXPECT_EQ(takeEffects().size(), c.chooses ? 1u : 0u);
-    EXPECT_EQ(emitter("trainEndParticles.plist")->isActive(), c.chooses);
+    EXPECT_EQ(emitter(kRoomBurst)->isActive(), c.chooses);
   }
 }
 
@@ -223,7 +236,7 @@ TEST_F(LevelScreenTest, ChoosingTakesTheRoomShownAtThatMoment) {
   tap(kThumbnailCentre);
   EXPECT_EQ(which_level, kGarden);
   EXPECT_EQ(takeEffects(), Strings{"particle 1.mp3"});
-  EXPECT_TRUE(emitter("trainEndParticles.plist")->isActive());
+  EXPECT_TRUE(emitter(kRoomBurst)->isActive());
   seconds(0.15);
   EXPECT_NEAR(picture->scaleX(), 0.9f, 1e-4);
   seconds(0.15);

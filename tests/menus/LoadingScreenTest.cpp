@@ -2,9 +2,13 @@
 
 #include "MenuTest.h"
 #include "engine/Director.h"
+#include "menus/MenusLayout.h"
 #include "menus/SplashScreenForLevel.h"
+#include "shell/DesignGrid.h"
 
 namespace {
+
+using namespace MenusLayout::Loading;
 
 class LoadingScreenTest : public MenuTest {
  protected:
@@ -12,9 +16,9 @@ class LoadingScreenTest : public MenuTest {
     MenuTest::SetUp();
     // Entered as in the game, through the play button's fade; frames count from its set-up.
     reachMainScreen();
-    tap(sprite("tbn_Play.png")->position());
+    tap(sprite(MenusLayout::Title::kPlayButton)->position());
     ASSERT_EQ(runningClass(), "SplashScreenForLevel");
-    dots = sprites("Dot.png");
+    dots = sprites(kDot);
   }
   std::vector<bool> shown() const {
     std::vector<bool> result;
@@ -25,13 +29,12 @@ class LoadingScreenTest : public MenuTest {
 };
 
 TEST_F(LoadingScreenTest, PictureAndThreeHiddenDots) {
-  const engine::Sprite* background = sprite("Splash_ScreenLevel.png");
-  EXPECT_EQ(background->position(), engine::Vec2(512, 384));
+  const engine::Sprite* background = sprite(kBackground);
+  EXPECT_EQ(background->position(), kDesignCentre);
   EXPECT_EQ(background->localZOrder(), 5);
   ASSERT_EQ(dots.size(), 3u);
-  const float xs[] = {605, 640, 675};
   for (std::size_t i = 0; i < dots.size(); ++i) {
-    EXPECT_EQ(dots[i]->position(), engine::Vec2(xs[i], 181));
+    EXPECT_EQ(dots[i]->position(), kDotsFrom + engine::Vec2(kDotStep * static_cast<float>(i + 1), 0));
     EXPECT_EQ(dots[i]->localZOrder(), 15);
   }
 }
@@ -45,10 +48,10 @@ TEST(LoadingScreenScaled, DotStepIsAddedAfterScaling) {
   engine::Director::instance().runWithScene(SplashScreenForLevel::createScene());
   const auto& children = engine::Director::instance().runningScene()->children().front()->children();
   ASSERT_EQ(children.size(), 4u);
-  EXPECT_EQ(children[0]->position(), engine::Vec2(1024, 768));
+  EXPECT_EQ(children[0]->position(), kDesignCentre * 2);
   EXPECT_EQ(children[0]->scaleX(), 2.0f);
-  EXPECT_EQ(children[1]->position(), engine::Vec2(1140 + 35, 362));
-  EXPECT_EQ(children[3]->position(), engine::Vec2(1140 + 105, 362));
+  EXPECT_EQ(children[1]->position(), kDotsFrom * 2 + engine::Vec2(kDotStep, 0));
+  EXPECT_EQ(children[3]->position(), kDotsFrom * 2 + engine::Vec2(3 * kDotStep, 0));
 }
 
 TEST_F(LoadingScreenTest, DotsComeOnOneAfterAnotherAndVanishTogetherEvery2_1Seconds) {
@@ -78,8 +81,8 @@ TEST_F(LoadingScreenTest, DotsComeOnOneAfterAnotherAndVanishTogetherEvery2_1Seco
 
 TEST_F(LoadingScreenTest, TouchesAndTheBackKeyCannotShortenTheWait) {
   for (int second = 0; second < 5; ++second) {
-    tap({512, 384});
-    tap({640, 181});
+    tap(kDesignCentre);
+    tap(kDotsFrom + engine::Vec2(2 * kDotStep, 0));
     backKey();
     seconds(second < 4 ? 1.0 : 1.0 - 1.0 / kFramesPerSecond);
   }

@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "engine/DrawingOrder.h"
+#include "engine/FileNames.h"
 #include "engine/ParticleSystem.h"
+
+using namespace MenusLayout;
 
 void MenuTest::SetUp() {
   EngineTest::SetUp();
@@ -28,6 +31,8 @@ void MenuTest::show(engine::Scene* scene) {
   session().bridge().take();
 }
 
+std::string MenuTest::settingsItem(int i) { return engine::numberedFile(Settings::kItemFormat, i); }
+
 void MenuTest::reachMainScreen() {
   seconds(2.0);
   ASSERT_EQ(runningClass(), "MainScreen");
@@ -35,7 +40,7 @@ void MenuTest::reachMainScreen() {
 
 void MenuTest::reachLevelSelection() {
   reachMainScreen();
-  tap(sprite("tbn_Play.png")->position());
+  tap(sprite(Title::kPlayButton)->position());
   // Five seconds of loading screen and its fade out, then one second of settling.
   seconds(5.0 + 1.0 + 1.0);
   ASSERT_EQ(runningClass(), "Level_screen");

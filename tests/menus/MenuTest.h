@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Vec2.h"
+#include "menus/MenusLayout.h"
 
 namespace engine {
 class ParticleSystem;
@@ -43,6 +44,8 @@ class MenuTest : public EngineTest {
   std::vector<engine::Sprite*> sprites(const std::string& image);
   engine::Sprite* sprite(const std::string& image);
   engine::ParticleSystem* emitter(const std::string& file);
+  // Settings panel item i's picture (1 settings button, 2 leave button).
+  static std::string settingsItem(int i);
 
   // Touch down and up at a design point at once, without letting time pass.
   void tap(engine::Vec2 point);

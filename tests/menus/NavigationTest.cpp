@@ -5,11 +5,13 @@
 #include "menus/Level_screen.h"
 #include "menus/MainScreen.h"
 #include "menus/SettingPanel.h"
+#include "shell/DesignGrid.h"
 #include "shell/GameState.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
+using namespace MenusLayout;
 
 class NavigationTest : public MenuTest {
  protected:
@@ -21,17 +23,17 @@ class NavigationTest : public MenuTest {
   }
   // Opens the panel and waits until the leave and sound buttons have flown out.
   void openPanel() {
-    tap(sprite("SettingItem1.png")->position());
+    tap(sprite(settingsItem(1))->position());
     seconds(1.7);
   }
 };
 
 TEST_F(NavigationTest, SplashShowsForTwoSecondsIgnoringInputThenTheTitleWithoutFade) {
   EXPECT_EQ(runningClass(), "SplashScreen");
-  const engine::Sprite* logo = sprite("vantrell_splashscren.png");
-  EXPECT_EQ(logo->position(), engine::Vec2(512, 384));
+  const engine::Sprite* logo = sprite(Splash::kLogo);
+  EXPECT_EQ(logo->position(), kDesignCentre);
   EXPECT_FLOAT_EQ(logo->scaleX(), 1.0f);
-  tap({512, 384});
+  tap(kDesignCentre);
   backKey();
   frames(2 * kFramesPerSecond - 1);
   EXPECT_EQ(runningClass(), "SplashScreen");
@@ -45,7 +47,7 @@ TEST_F(NavigationTest, SplashShowsForTwoSecondsIgnoringInputThenTheTitleWithoutF
 TEST_F(NavigationTest, PlayLeadsThroughTheLoadingScreenAndItsAdvertisementsToLevelSelection) {
   reachMainScreen();
   takeBridgeCalls();
-  tap(sprite("tbn_Play.png")->position());
+  tap(sprite(Title::kPlayButton)->position());
   const double entered = director().time();
   // The banner goes up and the full-screen advertisement is preloaded at set-up.
   EXPECT_EQ(takeBridgeCalls(), (Strings{"showBanner 1", "showBannerAt 0", "preloadFull"}));
@@ -67,7 +69,7 @@ TEST_F(NavigationTest, PlayLeadsThroughTheLoadingScreenAndItsAdvertisementsToLev
 
 TEST_F(NavigationTest, LevelSelectionReturnsHomeWithTheButtonAfterItsBounceOrWithTheBackKey) {
   reachLevelSelection();
-  tap(sprite("common_home.png")->position());
+  tap(sprite(LevelSelection::kHomeButton)->position());
   EXPECT_EQ(takeEffects(), Strings{"Tap_Sound.mp3"});
   // Input goes off at once; the fade only starts when the 0.3 s press bounce is over.
   EXPECT_FALSE(inputEnabled());
@@ -77,7 +79,7 @@ TEST_F(NavigationTest, LevelSelectionReturnsHomeWithTheButtonAfterItsBounceOrWit
   expectFade(1.0, "Level_screen", "MainScreen");
   EXPECT_EQ(takeBridgeCalls(), Strings{"hideBanner"});
 
-  tap(sprite("tbn_Play.png")->position());
+  tap(sprite(Title::kPlayButton)->position());
   seconds(5.0 + 1.0 + 1.0);
   ASSERT_EQ(runningClass(), "Level_screen");
   backKey();
@@ -101,7 +103,7 @@ TEST_F(NavigationTest, BackKeyOnTheTitleAsksForTheExitDialogOnlyWhenItExists) {
 TEST_F(NavigationTest, LeaveButtonFadesToTheLoadingScreenWhichShowsAdvertisementsAgain) {
   enterRoom();
   openPanel();
-  tap(sprite("SettingItem2.png")->position());
+  tap(sprite(settingsItem(2))->position());
   EXPECT_EQ(takeBridgeCalls(), (Strings{"showBanner 1", "showBannerAt 0", "preloadFull"}));
   expectFade(1.0, "StandInRoom", "SplashScreenForLevel");
   seconds(5.0 - 1.0);
@@ -128,7 +130,7 @@ TEST_F(NavigationTest, BackKeyInARoomNeedsNoWaitForThePanel) {
 TEST_F(NavigationTest, MuteStateIsSharedByTheTitleAndThePanelAndSurvivesTheBackground) {
   reachMainScreen();
   takeAudio();
-  tap(sprite("btn_Sound_On.png")->position());
+  tap(sprite(Title::kAudibleImage)->position());
   EXPECT_TRUE(isSoundOn);
   EXPECT_EQ(volumes(takeAudio()), std::vector<float>{0.0f});
 
@@ -138,8 +140,8 @@ TEST_F(NavigationTest, MuteStateIsSharedByTheTitleAndThePanelAndSurvivesTheBackg
 
   enterRoom();
   openPanel();
-  ASSERT_EQ(sprites("SettingItem3.png").size(), 0u);
-  tap(sprite("SettingItem4.png")->position());
+  ASSERT_EQ(sprites(Settings::kAudibleImage).size(), 0u);
+  tap(sprite(Settings::kMutedImage)->position());
   EXPECT_FALSE(isSoundOn);
   EXPECT_TRUE(isBG_Sound);
   EXPECT_EQ(volumes(takeAudio()), std::vector<float>{0.5f});
@@ -149,8 +151,8 @@ TEST_F(NavigationTest, MuteStateIsSharedByTheTitleAndThePanelAndSurvivesTheBackg
   EXPECT_EQ(volumes(takeAudio()), (std::vector<float>{0.0f, 1.0f}));
 
   show(MainScreen::createScene());
-  EXPECT_EQ(sprites("btn_Sound_Off.png").size(), 0u);
-  EXPECT_EQ(sprites("btn_Sound_On.png").size(), 1u);
+  EXPECT_EQ(sprites(Title::kMutedImage).size(), 0u);
+  EXPECT_EQ(sprites(Title::kAudibleImage).size(), 1u);
 }
 
 }  // namespace

@@ -10,11 +10,13 @@
 namespace {
 
 using Strings = std::vector<std::string>;
+using namespace MenusLayout;
 
-constexpr engine::Vec2 kButton{65, 705};
-// The settings items are 100 wide: the others fly out by 1.15 and 2.3 widths.
-constexpr engine::Vec2 kLeaveOpen{180, 705};
-constexpr engine::Vec2 kSoundOpen{295, 705};
+constexpr engine::Vec2 kButton = Settings::kButtonPoint;
+// The fixture's settings items are 100 wide; the others fly out by a number of widths.
+constexpr float kItemWidth = 100;
+constexpr engine::Vec2 kLeaveOpen = kButton + engine::Vec2{Settings::kLeaveSpacing * kItemWidth, 0};
+constexpr engine::Vec2 kSoundOpen = kButton + engine::Vec2{Settings::kSoundSpacing * kItemWidth, 0};
 
 class SettingPanelTest : public MenuTest {
  protected:
@@ -25,8 +27,8 @@ class SettingPanelTest : public MenuTest {
   void enter() {
     show(StandInRoom::createScene());
     room = dynamic_cast<StandInRoom*>(runningLayer());
-    items = {nullptr, sprite("SettingItem1.png"), sprite("SettingItem2.png"),
-             sprite(isSoundOn ? "SettingItem4.png" : "SettingItem3.png")};
+    items = {nullptr, sprite(settingsItem(1)), sprite(settingsItem(2)),
+             sprite(isSoundOn ? Settings::kMutedImage : Settings::kAudibleImage)};
     timer = room->panel()->children().front();
   }
   // The room runs from the end of the frame show() let pass; the panel's start-up
@@ -47,7 +49,7 @@ class SettingPanelTest : public MenuTest {
 TEST_F(SettingPanelTest, ClosedPanelShowsOnlyTheSettingsButton) {
   EXPECT_EQ(room->panel()->localZOrder(), StandInRoom::kPanelZ);
   EXPECT_TRUE(dynamic_cast<engine::Sprite*>(timer)->imageFile().empty());
-  EXPECT_EQ(timer->position(), engine::Vec2(384, 512));
+  EXPECT_EQ(timer->position(), Settings::kBusyTimerPoint);
   EXPECT_EQ(timer->numberOfRunningActions(), 1);
   const int zs[] = {0, 5, 2, 3};
   const float scales[] = {0, 1, 0, 0};
@@ -65,8 +67,8 @@ TEST_F(SettingPanelTest, SoundItemImageFollowsTheSharedMuteState) {
   isSoundOn = true;
   isBG_Sound = false;
   enter();
-  EXPECT_EQ(items[3]->imageFile(), "SettingItem4.png");
-  EXPECT_TRUE(sprites("SettingItem3.png").empty());
+  EXPECT_EQ(items[3]->imageFile(), Settings::kMutedImage);
+  EXPECT_TRUE(sprites(Settings::kAudibleImage).empty());
 }
 
 TEST_F(SettingPanelTest, IgnoresTapsForItsFirstOneAndAHalfSeconds) {
@@ -142,7 +144,7 @@ TEST_F(SettingPanelTest, SoundItemMutesOnlyTheMusic) {
   tap(kSoundOpen);
   EXPECT_TRUE(isSoundOn);
   EXPECT_FALSE(isBG_Sound);
-  EXPECT_EQ(items[3]->imageFile(), "SettingItem4.png");
+  EXPECT_EQ(items[3]->imageFile(), Settings::kMutedImage);
   auto audio = takeAudio();
   EXPECT_EQ(effects(audio), Strings{"Tap_Sound.mp3"}) << "effects still play";
   EXPECT_EQ(volumes(audio), std::vector<float>{0.0f});
@@ -150,7 +152,7 @@ TEST_F(SettingPanelTest, SoundItemMutesOnlyTheMusic) {
   seconds(SettingPanel::kTapBusySeconds);
   tap(kSoundOpen);
   EXPECT_FALSE(isSoundOn);
-  EXPECT_EQ(items[3]->imageFile(), "SettingItem3.png");
+  EXPECT_EQ(items[3]->imageFile(), Settings::kAudibleImage);
   EXPECT_EQ(volumes(takeAudio()), std::vector<float>{0.5f});
 }
 

@@ -4,6 +4,9 @@
 
 #include <sstream>
 
+#include "engine/FileNames.h"
+#include "menus/MenusLayout.h"
+
 DriverHands::json DriverHands::run(const std::string& line) {
   json reply = run_(line);
   EXPECT_TRUE(reply["ok"].get<bool>()) << line << " -> " << reply.dump();
@@ -37,18 +40,18 @@ void DriverHands::launchToLevelSelection() {
   run("launch");
   waitFor("MainScreen", 5);
   run("wait 1.0");
-  tapOn("tbn_Play.png");
+  tapOn(MenusLayout::Title::kPlayButton);
   waitFor("Level_screen", 10);
 }
 
 void DriverHands::chooseRoom(int room, const std::string& roomClass) {
   run("wait 1.1");
   for (int page = 1; page < room; ++page) {
-    tapOn("ls_next.png");
+    tapOn(MenusLayout::LevelSelection::kNextArrow);
     run("wait 1.4");
   }
   ASSERT_EQ(run("state")["state"]["level_count"], room);
-  tapOn("ls_level_" + std::to_string(room) + ".png");
+  tapOn(engine::numberedFile(MenusLayout::LevelSelection::kThumbnailFormat, room));
   waitFor(roomClass, 3);
 }
 

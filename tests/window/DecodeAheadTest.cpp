@@ -22,6 +22,7 @@
 #include "hosts/headless/HeadlessSession.h"
 #include "hosts/render/TextureStore.h"
 #include "menus/Level_screen.h"
+#include "menus/MenusLayout.h"
 #include "shell/GameState.h"
 
 namespace {
@@ -161,7 +162,7 @@ class DecodeAheadThroughTheGame : public ::testing::Test {
 TEST_F(DecodeAheadThroughTheGame, EveryScreenAndEveryRoomThatOpensFindsItsPicturesReady) {
   ASSERT_TRUE(reach("MainScreen", 3.0));
   EXPECT_TRUE(ahead_->done()) << "the whole pack is ready before the splash ends";
-  tapSprite("tbn_Play.png");
+  tapSprite(MenusLayout::Title::kPlayButton);
   ASSERT_TRUE(reach("Level_screen", 8.0));
   seconds(1.0);
   // Each room the room table opens, however many have been wired in.
