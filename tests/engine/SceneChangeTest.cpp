@@ -32,6 +32,7 @@ class SceneChangeTest : public EngineTest {
   Director& director() { return Director::instance(); }
   // Outlive the test body: scenes still running are freed in TearDown.
   bool firstFreed = false, secondFreed = false, oldFreed = false, newFreed = false, freed = false;
+  bool waitingFreed = false, pendingFreed = false;
 };
 
 TEST_F(SceneChangeTest, DirectReplacementSwitchesAtTheEndOfTheFrame) {
@@ -132,7 +133,6 @@ TEST_F(SceneChangeTest, ExactlyOneSceneRunsAfterEveryKindOfChange) {
 }
 
 TEST_F(SceneChangeTest, TheDirectorKeepsEachSceneItIsGivenUntilItsPartEndsAndNoLonger) {
-  bool waitingFreed = false;
   director().runWithScene(watchedScene(&oldFreed));
   director().replaceScene(watchedScene(&newFreed), 1.0);
   Scene* waiting = watchedScene(&waitingFreed);
@@ -147,7 +147,6 @@ TEST_F(SceneChangeTest, TheDirectorKeepsEachSceneItIsGivenUntilItsPartEndsAndNoL
 }
 
 TEST_F(SceneChangeTest, ShutdownFreesTheRunningTheOutgoingAndTheWaitingScenes) {
-  bool waitingFreed = false, pendingFreed = false;
   director().runWithScene(watchedScene(&oldFreed));
   director().replaceScene(watchedScene(&newFreed), 1.0);
   director().replaceScene(watchedScene(&waitingFreed), 0.5);
