@@ -14,7 +14,7 @@ class DesktopOptions {
   enum class Ads { None, Placeholder };
   enum class Answer { Ask, Yes, No };
 
-  engine::Size windowSize = kLandscapeDesignSize;
+  engine::Size windowSize = kLandscapeDesignSize;  // the design grid, pixel for pixel
   bool fullscreen = false;
   std::filesystem::path assets;  // empty: the project's asset pack
   Ads ads = Ads::None;

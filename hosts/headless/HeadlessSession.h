@@ -21,8 +21,8 @@ class RecordingAudio;
 class HeadlessSession {
  public:
   struct Options {
-    engine::Size windowSize = kLandscapeDesignSize;
-    std::filesystem::path assets;  // empty: the project's asset pack
+    engine::Size windowSize = kLandscapeDesignSize;  // the design grid, pixel for pixel
+    std::filesystem::path assets;                    // empty: the project's asset pack
     std::uint32_t seed = 20261222u;
   };
 

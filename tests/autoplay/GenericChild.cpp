@@ -6,6 +6,8 @@
 #include <functional>
 #include <sstream>
 
+#include "shell/DesignGrid.h"
+
 namespace {
 
 constexpr const char* kProbe = "CommonDummy.png";
@@ -13,7 +15,7 @@ constexpr const char* kRing = "Round_Indication.png";
 constexpr const char* kBin = "KV_Dustbin.png";
 // The burst that cheers a finished tool.
 constexpr const char* kBurst = "ToolComplete.plist";
-constexpr double kScreenWidth = 1024, kScreenHeight = 768;
+constexpr double kScreenWidth = kLandscapeDesignSize.width, kScreenHeight = kLandscapeDesignSize.height;
 constexpr int kPickThreshold = 253;
 constexpr int kMaxRounds = 8;
 constexpr double kWatchSeconds = 3.0;

@@ -9,6 +9,7 @@
 #include "hosts/desktop/AppLifecycle.h"
 #include "hosts/desktop/DesktopOptions.h"
 #include "hosts/desktop/FrameTimes.h"
+#include "shell/DesignGrid.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ TEST(DesktopOptions, ReadsTheCommandLine) {
   EXPECT_EQ(options.assets, "/tmp/pack");
 
   const auto defaults = std::get<DesktopOptions>(DesktopOptions::parse({}));
-  EXPECT_EQ(defaults.windowSize, (engine::Size{1024, 768}));
+  EXPECT_EQ(defaults.windowSize, kLandscapeDesignSize) << "a default window shows the design grid pixel for pixel";
   EXPECT_EQ(defaults.ads, DesktopOptions::Ads::None);
   EXPECT_EQ(defaults.exitAnswer, DesktopOptions::Answer::Ask);
   EXPECT_LT(defaults.exitAfterSeconds, 0);

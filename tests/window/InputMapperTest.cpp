@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/View.h"
 #include "hosts/desktop/InputMapper.h"
+#include "shell/DesignGrid.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class InputMapping : public EngineTest {
     auto& director = engine::Director::instance();
     engine::View* view = engine::View::create("test");
     view->setFrameSize(window);
-    view->setDesignResolution({1024, 768}, engine::View::ResolutionPolicy::ExactFit);
+    view->setDesignResolution(kLandscapeDesignSize, engine::View::ResolutionPolicy::ExactFit);
     director.setView(view);
     engine::Scene* scene = runEmptyScene();
     engine::Layer* layer = engine::Layer::create();
