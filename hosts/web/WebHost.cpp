@@ -133,10 +133,10 @@ void WebHost::runFrame() {
 
 // What fingers did is handled first, as the headless driver hands it over at
 // once, so that a test looking before the next frame sees its effect.
-void WebHost::runFrames(int frames) {
+void WebHost::runFrames(int frames, bool drawn) {
   engine::Director::instance().deliverInput();
   for (int i = 0; i < frames; ++i) runFrame();
-  draw();
+  if (drawn) draw();
 }
 
 void WebHost::contextLost() { renderer_.reset(); }

@@ -39,7 +39,7 @@ class WebHost {
   void fitCanvas();
   // Delivers pending input, runs whole frames at once and draws the last:
   // tests skip waits with it (0 frames: the input alone).
-  void runFrames(int frames);
+  void runFrames(int frames, bool drawn = true);
   // The running scene and its tree as JSON, for the page's tests.
   std::string report() const;
 

@@ -23,8 +23,10 @@ export class GamePage {
     return JSON.parse(await this.page.evaluate(() => Module.ccall('pellinqua_report', 'string', [], [])));
   }
 
-  async frames(count) {
-    await this.page.evaluate((n) => Module.ccall('pellinqua_run_frames', null, ['number'], [n]), count);
+  // `drawn: false` leaves the picture as it was (quicker, for long replays).
+  async frames(count, { drawn = true } = {}) {
+    const hook = drawn ? 'pellinqua_run_frames' : 'pellinqua_run_frames_undrawn';
+    await this.page.evaluate(([name, n]) => Module.ccall(name, null, ['number'], [n]), [hook, count]);
   }
 
   async seconds(seconds) {

@@ -1,10 +1,11 @@
-// Plays the autoplay's record of the whole game (every room cleaned to its end
-// by the room's own child, through the headless driver) again on the page:
-// each finger as real touch events at the screen point the test turns it to,
-// waits and frames as whole frames. The driver's own answers to the record's
+// Plays the autoplay's record of a room (cleaned to its end by the room's own
+// child through the headless driver, from the launch to level selection after
+// it) again on the page: each finger as real touch events at the screen point
+// the test turns it to, waits and frames as whole frames (not drawn: the scene
+// is compared, not the picture). The driver's own answers to the record's
 // questions are compared with the page's: each new scene, and every sprite's
 // picture and opacity wherever the record looked at the whole tree (as the
-// autoplay does when a room is clean).
+// autoplay does when the room is clean).
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
@@ -15,11 +16,14 @@ const FRAMES_PER_SECOND = 60;
 // The driver's default seed, which the autoplay plays with; the page gets it in its address.
 export const AUTOPLAY_SEED = 20261222;
 
-// Runs the autoplay through the driver's binary, recording its lines, then
-// the same lines through the driver to have its answers.
-export function recordTheWholeGame(buildDir, transcript) {
-  const played = spawnSync(`${buildDir}/bin/autoplay_tests`, ['--gtest_filter=AutoplayTest.*'],
-    { env: { ...process.env, PELLINQUA_AUTOPLAY_TRANSCRIPT: transcript }, encoding: 'utf8' });
+// Runs the autoplay on level selection's page `page` through the driver's
+// binary, recording its lines, then the same lines through the driver to have
+// its answers.
+export function recordRoom(buildDir, page, transcript) {
+  const played = spawnSync(`${buildDir}/bin/autoplay_tests`, ['--gtest_filter=AutoplayTest.*'], {
+    env: { ...process.env, PELLINQUA_AUTOPLAY_TRANSCRIPT: transcript, PELLINQUA_AUTOPLAY_PAGE: String(page) },
+    encoding: 'utf8',
+  });
   assert.equal(played.status, 0, played.stdout + played.stderr);
   const lines = readFileSync(transcript, 'utf8').split('\n').filter((line) => line.length > 0);
   const answered = spawnSync(`${buildDir}/bin/pellinqua-driver`, ['--seed', String(AUTOPLAY_SEED)],
@@ -51,7 +55,7 @@ export async function replay(game, { lines, answers }, { turnWhen = () => false 
   const design = [1024, 768];
   let due = 0;
   const runDue = async () => {
-    if (due > 0) await game.frames(due);
+    if (due > 0) await game.frames(due, { drawn: false });
     due = 0;
   };
   let scene = null;
@@ -86,12 +90,12 @@ export async function replay(game, { lines, answers }, { turnWhen = () => false 
       else {
         // The driver's tap: down, a frame, up, a frame.
         await game.down(id, [x, y], design);
-        await game.frames(1);
+        await game.frames(1, { drawn: false });
         await game.up(id);
-        await game.frames(1);
+        await game.frames(1, { drawn: false });
       }
       // The driver hands a touch over at once; the page at its next frame, unless told.
-      if (command !== 'tap' && isQuestion(lines[index + 1])) await game.frames(0);
+      if (command !== 'tap' && isQuestion(lines[index + 1])) await game.frames(0, { drawn: false });
     } else if (command === 'scene' && answer.scene !== scene) {
       await runDue();
       const report = await game.report();
@@ -109,5 +113,6 @@ export async function replay(game, { lines, answers }, { turnWhen = () => false 
     }
   }
   await runDue();
+  await game.frames(0);
   return { scenes, treesCompared };
 }

@@ -8,17 +8,12 @@ import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:f
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { fileURLToPath } from 'node:url';
-
-import { chromium } from 'playwright-core';
 
 import { serve } from '../../hosts/web/serve.mjs';
 import { stamp } from '../../hosts/web/stamp-build.mjs';
+import { PAGE_DIR, ROOT, launchChromium } from './Browser.mjs';
 import { GamePage, centre, find } from './GamePage.mjs';
 
-const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-const PAGE_DIR = process.env.PELLINQUA_PAGE_DIR ?? path.join(ROOT, 'build-web/page');
-const CHROMIUM = process.env.CHROMIUM ?? '/usr/bin/chromium';
 const FOLDER = 'games/pellinqua/';
 const PHONE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
 const MESSAGE = 'The game could not be loaded. Check the connection and try again.';
@@ -45,9 +40,7 @@ before(async () => {
   site = mkdtempSync(path.join(os.tmpdir(), 'pellinqua-site-'));
   publish();
   ({ server, url: origin } = await serve({ dir: site, port: 0 }));
-  const args = ['--enable-unsafe-swiftshader', '--disable-dev-shm-usage'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  browser = await chromium.launch({ executablePath: CHROMIUM, headless: true, args });
+  browser = await launchChromium();
 });
 
 after(async () => {

@@ -6,22 +6,16 @@ import { spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { fileURLToPath } from 'node:url';
-
-import { chromium } from 'playwright-core';
 
 import { serve } from '../../hosts/web/serve.mjs';
+import { OUT, PAGE_DIR, ROOT, launchChromium } from './Browser.mjs';
 import { GamePage, centre, find, inDrawingOrder } from './GamePage.mjs';
 import { PixelLab } from './PixelLab.mjs';
 
-const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-const PAGE_DIR = process.env.PELLINQUA_PAGE_DIR ?? path.join(ROOT, 'build-web/page');
 // The same page with a pack that holds the splash picture alone.
 const SPARSE_PAGE_DIR = process.env.PELLINQUA_SPARSE_PAGE_DIR ?? path.join(ROOT, 'build-web/sparse-page');
 const DRIVER = process.env.PELLINQUA_DRIVER ?? path.join(ROOT, 'build/bin/pellinqua-driver');
 const ASSETS = path.join(ROOT, 'assets');
-const OUT = process.env.PELLINQUA_WEB_OUT ?? path.join(ROOT, 'build-web/test-output');
-const CHROMIUM = process.env.CHROMIUM ?? '/usr/bin/chromium';
 
 // A phone held sideways, as the rooms are laid out.
 const VIEWPORT = { width: 844, height: 390 };
@@ -211,9 +205,7 @@ before(async () => {
   assert.ok(existsSync(path.join(PAGE_DIR, 'index.html')), `build the page first: ${PAGE_DIR}`);
   ({ server, url: origin } = await serve({ dir: PAGE_DIR, port: 0 }));
   ({ server: sparseServer, url: sparseOrigin } = await serve({ dir: SPARSE_PAGE_DIR, port: 0 }));
-  const args = ['--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required', '--disable-dev-shm-usage'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  browser = await chromium.launch({ executablePath: CHROMIUM, headless: true, args });
+  browser = await launchChromium(['--autoplay-policy=user-gesture-required']);
   context = await browser.newContext({
     viewport: VIEWPORT,
     deviceScaleFactor: PIXEL_RATIO,

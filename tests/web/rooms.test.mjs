@@ -1,28 +1,28 @@
 // Every room cleaned to its end on the page, on a phone held upright (the
-// game shown a quarter turn round) and sideways: the autoplay's whole game,
-// played by each room's own child through the headless driver, is played
-// again with real touch events, each turned into a screen point by the test.
-// Upright, the phone is turned sideways in the middle of the bedroom, and the
-// game plays on from where it was. Both holds play at once, each in its own
-// browser context.
+// game shown a quarter turn round) and sideways: the autoplay's record of each
+// room, played by the room's own child through the headless driver from the
+// launch, is played again with real touch events, each turned into a screen
+// point by the test. The phone is turned in the middle of the bedroom (from
+// upright) and of the kitchen (from sideways), and the game plays on from
+// where it was. Each room and hold plays at once on a page of its own.
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, it } from 'node:test';
-import { fileURLToPath } from 'node:url';
-
-import { chromium } from 'playwright-core';
 
 import { serve } from '../../hosts/web/serve.mjs';
+import { OUT, PAGE_DIR, ROOT, launchChromium } from './Browser.mjs';
 import { GamePage } from './GamePage.mjs';
-import { AUTOPLAY_SEED, recordTheWholeGame, replay } from './Replay.mjs';
+import { AUTOPLAY_SEED, recordRoom, replay } from './Replay.mjs';
 
-const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-const PAGE_DIR = process.env.PELLINQUA_PAGE_DIR ?? path.join(ROOT, 'build-web/page');
 const BUILD_DIR = process.env.PELLINQUA_BUILD_DIR ?? path.join(ROOT, 'build');
-const OUT = process.env.PELLINQUA_WEB_OUT ?? path.join(ROOT, 'build-web/test-output');
-const CHROMIUM = process.env.CHROMIUM ?? '/usr/bin/chromium';
+// Level selection's pages, in order.
 const ROOMS = ['GardenView', 'RoomCleanning', 'kitchenCleaningView', 'BathRoomViewCleanning', 'ToilateView', 'ShinkView'];
+const HOLDS = {
+  upright: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, turnedIn: 'RoomCleanning' },
+  sideways: { viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, turnedIn: 'kitchenCleaningView' },
+};
+const TOUCHES_BEFORE_THE_TURN = 300;
 
 let server;
 let origin;
@@ -30,9 +30,7 @@ let browser;
 
 before(async () => {
   ({ server, url: origin } = await serve({ dir: PAGE_DIR, port: 0 }));
-  const args = ['--enable-unsafe-swiftshader', '--disable-dev-shm-usage'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  browser = await chromium.launch({ executablePath: CHROMIUM, headless: true, args });
+  browser = await launchChromium();
 });
 
 after(async () => {
@@ -40,46 +38,43 @@ after(async () => {
   server?.close();
 });
 
-async function playOn(phone, record, options) {
-  const context = await browser.newContext({ ...phone, hasTouch: true, isMobile: true });
+async function playOn(holdName, room, record) {
+  const { viewport, deviceScaleFactor, turnedIn } = HOLDS[holdName];
+  const context = await browser.newContext({ viewport, deviceScaleFactor, hasTouch: true, isMobile: true });
   const problems = [];
-  const game = await GamePage.open(context, `${origin}?seed=${AUTOPLAY_SEED}&clock=manual`, phone.viewport, (page) => {
-    page.on('console', (message) => {
-      if (message.type() === 'error') problems.push(message.text());
-    });
-    page.on('pageerror', (error) => problems.push(error.message));
-  });
   try {
-    const played = await replay(game, record, options);
-    await game.page.screenshot({ path: path.join(OUT, `${options.name}-after-the-whole-game.png`) });
-    return { ...played, problems, viewport: game.viewport };
+    const game = await GamePage.open(context, `${origin}?seed=${AUTOPLAY_SEED}&clock=manual`, viewport, (page) => {
+      page.on('console', (message) => {
+        if (message.type() === 'error') problems.push(message.text());
+      });
+      page.on('pageerror', (error) => problems.push(error.message));
+    });
+    let turns = 0;
+    const played = await replay(game, record, {
+      turnWhen: (scene, touches) => {
+        const now = turns === 0 && scene === turnedIn && touches >= TOUCHES_BEFORE_THE_TURN;
+        turns += now ? 1 : 0;
+        return now;
+      },
+    });
+    await game.page.screenshot({ path: path.join(OUT, `${holdName}-${room}-cleaned.png`) });
+    return { ...played, problems, turns, hold: holdName, room };
   } finally {
     await context.close();
   }
 }
 
-it('cleans every room to its end with real touches, held upright (turned mid-bedroom) and sideways', async () => {
+it('cleans every room to its end with real touches, upright and sideways, turned mid-room', async () => {
   mkdirSync(OUT, { recursive: true });
-  const record = recordTheWholeGame(BUILD_DIR, path.join(OUT, 'autoplay-transcript.txt'));
-  let turned = false;
-  const [upright, sideways] = await Promise.all([
-    playOn({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 }, record, {
-      name: 'upright',
-      turnWhen: (scene, touches) => {
-        if (turned || scene !== 'RoomCleanning' || touches < 300) return false;
-        turned = true;
-        return true;
-      },
-    }),
-    playOn({ viewport: { width: 844, height: 390 }, deviceScaleFactor: 2 }, record, { name: 'sideways' }),
-  ]);
-  for (const played of [upright, sideways]) {
-    for (const room of ROOMS) assert.ok(played.scenes.includes(room), `${room} was not played`);
-    assert.equal(played.scenes.at(-1), 'Level_screen');
-    // The autoplay looks at the whole tree when a room is clean: each look matched the driver's.
-    assert.ok(played.treesCompared >= ROOMS.length, `${played.treesCompared} looks compared`);
-    assert.deepEqual(played.problems, []);
+  const records = ROOMS.map((room, index) => recordRoom(BUILD_DIR, index + 1, path.join(OUT, `autoplay-${room}.txt`)));
+  const plays = await Promise.all(Object.keys(HOLDS).flatMap((hold) =>
+    ROOMS.map((room, index) => playOn(hold, room, records[index]))));
+  for (const played of plays) {
+    const where = `${played.room} ${played.hold}`;
+    assert.deepEqual(played.scenes.slice(-3), [played.room, 'SplashScreenForLevel', 'Level_screen'], where);
+    // The autoplay looks at the whole tree when the room is clean: the page showed the same.
+    assert.ok(played.treesCompared >= 2, `${where}: ${played.treesCompared} looks compared`);
+    assert.deepEqual(played.problems, [], where);
+    assert.equal(played.turns, played.room === HOLDS[played.hold].turnedIn ? 1 : 0, `${where}: turns`);
   }
-  assert.ok(turned, 'the phone was turned in the bedroom');
-  assert.deepEqual(upright.viewport, { width: 844, height: 390 }, 'it ended sideways');
 });
