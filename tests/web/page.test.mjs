@@ -120,7 +120,7 @@ async function sweepWith(item, design) {
     for (let step = 0; step <= 20; step += 1) {
       const x = margin + ((design[0] - 2 * margin) * (row % 2 ? 20 - step : step)) / 20;
       await game.move(1, [x, y], design);
-      await game.frames(1);
+      await game.frames(1, { drawn: false });
     }
   }
   await game.up(1);
