@@ -50,8 +50,9 @@ function isQuestion(line) {
   return line !== undefined && QUESTIONS.has(line.split(' ')[0]);
 }
 
-// `turnWhen(scene, touchesInScene)` says when to turn the device (between touches).
-export async function replay(game, { lines, answers }, { turnWhen = () => false } = {}) {
+// `turnWhen(scene, touchesInScene)` says when to turn the device (between
+// touches); `afterLook(scene)` runs after each look at the whole tree.
+export async function replay(game, { lines, answers }, { turnWhen = () => false, afterLook = async () => {} } = {}) {
   const design = [1024, 768];
   let due = 0;
   const runDue = async () => {
@@ -110,6 +111,7 @@ export async function replay(game, { lines, answers }, { turnWhen = () => false 
       assert.deepEqual(page, driver, `line ${index + 1} in ${scene}: the page and the driver differ, ` +
         firstDifference(page, driver));
       treesCompared += 1;
+      await afterLook(scene);
     }
   }
   await runDue();

@@ -56,8 +56,13 @@ async function playOn(holdName, room, record) {
         turns += now ? 1 : 0;
         return now;
       },
+      // The room as the autoplay found it clean, drawn.
+      afterLook: async (scene) => {
+        if (scene !== room) return;
+        await game.frames(0);
+        await game.page.screenshot({ path: path.join(OUT, `${holdName}-${room}-cleaned.png`) });
+      },
     });
-    await game.page.screenshot({ path: path.join(OUT, `${holdName}-${room}-cleaned.png`) });
     return { ...played, problems, turns, hold: holdName, room };
   } finally {
     await context.close();
