@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the browser page and plays it in headless Chromium (tests/web). The
-# title screen is compared with the headless driver's drawing, so the driver of
-# the plain build (build/) must exist: scripts/test.sh builds it first.
+# title screen is compared with the headless driver's drawing and every room is
+# played again from the autoplay's record, so the driver and the autoplay of
+# the plain build (build/) are built first (scripts/test.sh has built them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,11 +11,11 @@ bash scripts/web-build.sh
 export NODE_PATH=/usr/share/nodejs
 # The same page with a pack that lacks nearly everything, for the missing-file cases.
 cmake --build build-web --target pellinqua-web-sparse
-if [ ! -x build/bin/pellinqua-driver ]; then
-  cmake -S . -B build -G Ninja >/dev/null
-  cmake --build build --target pellinqua-driver
-fi
+# The driver draws the reference frames; the autoplay records each room for the page to play again.
+[ -f build/build.ninja ] || cmake -S . -B build -G Ninja >/dev/null
+cmake --build build --target pellinqua-driver autoplay_tests
 cd tests/web
 # The pinned test library only; the browser is Debian's.
 PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
-node --test --test-timeout=300000 page.test.mjs
+# The files run side by side, each with its own browser.
+node --test --test-timeout=600000 page.test.mjs app.test.mjs rooms.test.mjs

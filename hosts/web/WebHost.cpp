@@ -79,23 +79,22 @@ std::string WebHost::open() {
 }
 
 // The drawing buffer has the device's pixels; the page lays the canvas over the
-// whole window in CSS pixels.
+// whole window in CSS pixels, landscape, turned a quarter on a portrait screen.
 void WebHost::fitCanvas() {
   double cssWidth = 0, cssHeight = 0;
-  emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+  pellinqua_page_canvas_size(&cssWidth, &cssHeight);
   if (cssWidth <= 0 || cssHeight <= 0) return;
   const double ratio = emscripten_get_device_pixel_ratio();
   const int width = static_cast<int>(std::lround(cssWidth * ratio));
   const int height = static_cast<int>(std::lround(cssHeight * ratio));
   emscripten_set_canvas_element_size(kCanvas, width, height);
-  input_.setPixelRatio(static_cast<double>(width) / cssWidth);
   bufferSize_ = {static_cast<float>(width), static_cast<float>(height)};
   if (engine::View* view = engine::Director::instance().view()) view->setFrameSize(bufferSize_);
 }
 
 void WebHost::start() {
   launch();
-  input_.listen(kCanvas);
+  input_.listen();
   emscripten_set_visibilitychange_callback(this, true, onVisibility);
   emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, onResize);
   emscripten_set_webglcontextlost_callback(kCanvas, this, true, onContextLost);
@@ -106,7 +105,7 @@ void WebHost::start() {
   emscripten_set_main_loop_arg(onAnimationFrame, this, 0, false);
 }
 
-// The launch reads the window once: landscape or portrait stays as it decides.
+// The launch reads the window once; the page always lays it out landscape.
 void WebHost::launch() {
   engine::Director::instance().shutdown();
   engine::View::setHostFrameSize(bufferSize_);
@@ -132,9 +131,12 @@ void WebHost::runFrame() {
   ads_.advanceFrame();
 }
 
-void WebHost::runFrames(int frames) {
+// What fingers did is handled first, as the headless driver hands it over at
+// once, so that a test looking before the next frame sees its effect.
+void WebHost::runFrames(int frames, bool drawn) {
+  engine::Director::instance().deliverInput();
   for (int i = 0; i < frames; ++i) runFrame();
-  draw();
+  if (drawn) draw();
 }
 
 void WebHost::contextLost() { renderer_.reset(); }

@@ -37,8 +37,9 @@ class WebHost {
   void contextLost();
   void contextRestored();
   void fitCanvas();
-  // Runs whole frames at once and draws the last: tests skip waits with it.
-  void runFrames(int frames);
+  // Delivers pending input, runs whole frames at once and draws the last:
+  // tests skip waits with it (0 frames: the input alone).
+  void runFrames(int frames, bool drawn = true);
   // The running scene and its tree as JSON, for the page's tests.
   std::string report() const;
 

@@ -1,79 +1,70 @@
 #include "hosts/web/WebInput.h"
 
+#include <emscripten.h>
+
 #include <cstring>
 
-using Phase = engine::EventDispatcher::TouchPhase;
+#include "hosts/web/PageCalls.h"
+
+using TouchPhase = engine::EventDispatcher::TouchPhase;
 
 namespace {
 
-EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void* input) {
-  return static_cast<WebInput*>(input)->touch(type, *event);
-}
-
-EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void* input) {
-  return static_cast<WebInput*>(input)->mouse(type, *event);
-}
+// The one input the page's listeners feed.
+WebInput* listening = nullptr;
 
 EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* event, void* input) {
   return static_cast<WebInput*>(input)->key(type, *event);
 }
 
+WebInput::Phase phaseOf(int phase) { return static_cast<WebInput::Phase>(phase); }
+
 }  // namespace
 
-void WebInput::listen(const char* canvas) {
-  emscripten_set_touchstart_callback(canvas, this, true, onTouch);
-  emscripten_set_touchmove_callback(canvas, this, true, onTouch);
-  emscripten_set_touchend_callback(canvas, this, true, onTouch);
-  emscripten_set_touchcancel_callback(canvas, this, true, onTouch);
-  emscripten_set_mousedown_callback(canvas, this, true, onMouse);
-  emscripten_set_mousemove_callback(canvas, this, true, onMouse);
-  emscripten_set_mouseup_callback(canvas, this, true, onMouse);
-  emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, onKey);
+// What the page's listeners call, in buffer pixels.
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void pellinqua_input_finger(int phase, double finger, double x, double y) {
+  if (listening) listening->finger(phaseOf(phase), finger, {static_cast<float>(x), static_cast<float>(y)});
 }
 
-engine::Vec2 WebInput::toView(long x, long y) const {
-  return {static_cast<float>(static_cast<double>(x) * pixelRatio_),
-          static_cast<float>(static_cast<double>(y) * pixelRatio_)};
+EMSCRIPTEN_KEEPALIVE void pellinqua_input_mouse(int phase, double x, double y) {
+  if (listening) listening->mouse(phaseOf(phase), {static_cast<float>(x), static_cast<float>(y)});
+}
+}
+
+void WebInput::listen() {
+  listening = this;
+  pellinqua_page_listen();
+  emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, onKey);
 }
 
 // A cancelled touch (the system took it) ends like a lifted finger, so a held
 // tool goes back to its place.
-bool WebInput::touch(int type, const EmscriptenTouchEvent& event) {
-  for (int i = 0; i < event.numTouches; ++i) {
-    const EmscriptenTouchPoint& point = event.touches[i];
-    if (!point.isChanged) continue;
-    const engine::Vec2 location = toView(point.targetX, point.targetY);
-    auto known = fingers_.find(point.identifier);
-    if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-      if (known != fingers_.end()) continue;
-      const int id = nextFingerTouch_++;
-      fingers_.emplace(point.identifier, id);
-      dispatcher_.queueTouch(Phase::Began, id, location);
-      continue;
-    }
-    if (known == fingers_.end()) continue;
-    const int id = known->second;
-    const bool ended = type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL;
-    if (ended) fingers_.erase(known);
-    dispatcher_.queueTouch(ended ? Phase::Ended : Phase::Moved, id, location);
+void WebInput::finger(Phase phase, double finger, engine::Vec2 location) {
+  auto known = fingers_.find(finger);
+  if (phase == Phase::Down) {
+    if (known != fingers_.end()) return;
+    const int id = nextFingerTouch_++;
+    fingers_.emplace(finger, id);
+    dispatcher_.queueTouch(TouchPhase::Began, id, location);
+    return;
   }
-  return true;
+  if (known == fingers_.end()) return;
+  const int id = known->second;
+  if (phase == Phase::Up) fingers_.erase(known);
+  dispatcher_.queueTouch(phase == Phase::Up ? TouchPhase::Ended : TouchPhase::Moved, id, location);
 }
 
-bool WebInput::mouse(int type, const EmscriptenMouseEvent& event) {
-  if (event.button != 0) return false;
-  const engine::Vec2 location = toView(event.targetX, event.targetY);
-  if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
-    if (!mouseHeld_) return false;
-    dispatcher_.queueTouch(Phase::Moved, kMouseTouch, location);
-    return true;
+void WebInput::mouse(Phase phase, engine::Vec2 location) {
+  if (phase == Phase::Move) {
+    if (mouseHeld_) dispatcher_.queueTouch(TouchPhase::Moved, kMouseTouch, location);
+    return;
   }
-  const bool down = type == EMSCRIPTEN_EVENT_MOUSEDOWN;
+  const bool down = phase == Phase::Down;
   // A release without a press (the press was outside the page) means nothing here.
-  if (down == mouseHeld_) return false;
+  if (down == mouseHeld_) return;
   mouseHeld_ = down;
-  dispatcher_.queueTouch(down ? Phase::Began : Phase::Ended, kMouseTouch, location);
-  return true;
+  dispatcher_.queueTouch(down ? TouchPhase::Began : TouchPhase::Ended, kMouseTouch, location);
 }
 
 bool WebInput::key(int, const EmscriptenKeyboardEvent& event) {

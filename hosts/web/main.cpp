@@ -27,6 +27,11 @@ EMSCRIPTEN_KEEPALIVE const char* pellinqua_report() {
 EMSCRIPTEN_KEEPALIVE void pellinqua_run_frames(int frames) {
   if (host) host->runFrames(frames);
 }
+
+// The same without drawing the last frame: long replays look at the scene, not the picture.
+EMSCRIPTEN_KEEPALIVE void pellinqua_run_frames_undrawn(int frames) {
+  if (host) host->runFrames(frames, false);
+}
 }
 
 int main(int argc, char** argv) {

@@ -15,6 +15,7 @@ const TYPES = {
   '.data': 'application/octet-stream',
   '.png': 'image/png',
   '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
 };
 
 async function fileFor(root, url) {
@@ -29,7 +30,7 @@ async function fileFor(root, url) {
   if (file !== root && !file.startsWith(root + path.sep)) return null;
   try {
     const stat = await fs.stat(file);
-    return stat.isFile() ? { file, size: stat.size } : null;
+    return stat.isFile() ? { file, size: stat.size, modified: stat.mtime } : null;
   } catch {
     return null;
   }
@@ -48,11 +49,23 @@ export function serve({ dir, bind = '127.0.0.1', port = 8080 }) {
       response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
       return;
     }
+    // The browser keeps every file and asks each time whether it is still the
+    // one it has: a new build is seen at once, an unchanged file costs a 304.
+    const tag = `"${found.size.toString(16)}-${found.modified.getTime().toString(16)}"`;
+    const kept = {
+      'Cache-Control': 'no-cache',
+      ETag: tag,
+      'Last-Modified': found.modified.toUTCString(),
+      'X-Content-Type-Options': 'nosniff',
+    };
+    if (request.headers['if-none-match'] === tag) {
+      response.writeHead(304, kept).end();
+      return;
+    }
     response.writeHead(200, {
       'Content-Type': TYPES[path.extname(found.file)] ?? 'application/octet-stream',
       'Content-Length': found.size,
-      'Cache-Control': 'no-cache',
-      'X-Content-Type-Options': 'nosniff',
+      ...kept,
     });
     if (request.method === 'HEAD') response.end();
     else createReadStream(found.file).pipe(response);

@@ -26,11 +26,15 @@ void expectPlayed(const Autoplay::RoomVisit& visit) {
 }
 
 // PELLINQUA_AUTOPLAY_BY_LOOKING plays it by looking in every room (the demo films that).
+// PELLINQUA_AUTOPLAY_PAGE=N plays level selection's page N alone, from the launch
+// (the browser page's test replays each room's record on a page of its own).
 TEST(AutoplayTest, TheWholeGameIsPlayedFromTheLaunchThroughEveryRoomLevelSelectionShows) {
   const bool byLooking = !environment("PELLINQUA_AUTOPLAY_BY_LOOKING").empty();
   Autoplay bot(byLooking ? RoomStrategies::byLooking : RoomStrategies::byRoom,
                environment("PELLINQUA_AUTOPLAY_TRANSCRIPT"));
-  const std::vector<Autoplay::RoomVisit> visits = bot.playTheWholeGame();
+  const std::string page = environment("PELLINQUA_AUTOPLAY_PAGE");
+  const std::vector<Autoplay::RoomVisit> visits =
+      page.empty() ? bot.playTheWholeGame() : std::vector<Autoplay::RoomVisit>{bot.playPage(std::stoi(page))};
   const std::string table = Autoplay::table(visits);
   std::cout << (byLooking ? "By looking at the scene:\n\n" : "With each room's own child:\n\n") << table;
   if (const std::string report = environment("PELLINQUA_AUTOPLAY_REPORT"); !report.empty()) {

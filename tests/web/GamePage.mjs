@@ -23,8 +23,10 @@ export class GamePage {
     return JSON.parse(await this.page.evaluate(() => Module.ccall('pellinqua_report', 'string', [], [])));
   }
 
-  async frames(count) {
-    await this.page.evaluate((n) => Module.ccall('pellinqua_run_frames', null, ['number'], [n]), count);
+  // `drawn: false` leaves the picture as it was (quicker, for long replays).
+  async frames(count, { drawn = true } = {}) {
+    const hook = drawn ? 'pellinqua_run_frames' : 'pellinqua_run_frames_undrawn';
+    await this.page.evaluate(([name, n]) => Module.ccall(name, null, ['number'], [n]), [hook, count]);
   }
 
   async seconds(seconds) {
@@ -42,12 +44,22 @@ export class GamePage {
     throw new Error(`${scene} never came; the scene is ${report.scene}`);
   }
 
-  // Design points to CSS pixels of the viewport, with the design size the launch chose.
+  // Design points to the screen's CSS pixels, with the design size the launch
+  // chose. The game is laid out landscape; a screen held upright shows it a
+  // quarter turn clockwise, and the point is turned here by the test's own
+  // arithmetic, not by the page's.
   toPage([x, y], design) {
-    return {
-      x: (x / design[0]) * this.viewport.width,
-      y: ((design[1] - y) / design[1]) * this.viewport.height,
-    };
+    const { width, height } = this.viewport;
+    const upright = height > width;
+    const along = (x / design[0]) * (upright ? height : width);
+    const down = ((design[1] - y) / design[1]) * (upright ? width : height);
+    return upright ? { x: width - down, y: along } : { x: along, y: down };
+  }
+
+  // The device turned a quarter: the screen's sides swap, the page resizes.
+  async turnDevice() {
+    this.viewport = { width: this.viewport.height, height: this.viewport.width };
+    await this.page.setViewportSize(this.viewport);
   }
 
   // Fingers through DevTools, so that several can be down at once: every event
@@ -70,7 +82,9 @@ export class GamePage {
     await this.touch('touchMove', this.points());
   }
 
-  async up(id) {
+  // A finger lifts where it last was: one lifted elsewhere moves there first.
+  async up(id, point, design) {
+    if (point) await this.move(id, point, design);
     this.fingers.delete(id);
     await this.touch(this.fingers.size ? 'touchMove' : 'touchEnd', this.points());
   }

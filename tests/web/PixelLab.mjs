@@ -19,18 +19,25 @@ export class PixelLab {
     this.page = page;
   }
 
-  async load(name, png) {
+  // `turnedBack`: the picture of a screen held upright, showing the game a
+  // quarter turn clockwise, is turned a quarter back to the game's landscape.
+  async load(name, png, { turnedBack = false } = {}) {
     return this.page.evaluate(
-      async ([key, base64]) => {
+      async ([key, base64, turn]) => {
         const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
         const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
-        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+        const [width, height] = turn ? [bitmap.height, bitmap.width] : [bitmap.width, bitmap.height];
+        const canvas = new OffscreenCanvas(width, height);
         const context = canvas.getContext('2d');
+        if (turn) {
+          context.translate(0, height);
+          context.rotate(-Math.PI / 2);
+        }
         context.drawImage(bitmap, 0, 0);
-        window.pictures[key] = context.getImageData(0, 0, bitmap.width, bitmap.height);
-        return { width: bitmap.width, height: bitmap.height };
+        window.pictures[key] = context.getImageData(0, 0, width, height);
+        return { width, height };
       },
-      [name, png.toString('base64')],
+      [name, png.toString('base64'), turnedBack],
     );
   }
 

@@ -6,22 +6,16 @@ import { spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { fileURLToPath } from 'node:url';
-
-import { chromium } from 'playwright-core';
 
 import { serve } from '../../hosts/web/serve.mjs';
+import { OUT, PAGE_DIR, ROOT, launchChromium } from './Browser.mjs';
 import { GamePage, centre, find, inDrawingOrder } from './GamePage.mjs';
 import { PixelLab } from './PixelLab.mjs';
 
-const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-const PAGE_DIR = process.env.PELLINQUA_PAGE_DIR ?? path.join(ROOT, 'build-web/page');
 // The same page with a pack that holds the splash picture alone.
 const SPARSE_PAGE_DIR = process.env.PELLINQUA_SPARSE_PAGE_DIR ?? path.join(ROOT, 'build-web/sparse-page');
 const DRIVER = process.env.PELLINQUA_DRIVER ?? path.join(ROOT, 'build/bin/pellinqua-driver');
 const ASSETS = path.join(ROOT, 'assets');
-const OUT = process.env.PELLINQUA_WEB_OUT ?? path.join(ROOT, 'build-web/test-output');
-const CHROMIUM = process.env.CHROMIUM ?? '/usr/bin/chromium';
 
 // A phone held sideways, as the rooms are laid out.
 const VIEWPORT = { width: 844, height: 390 };
@@ -126,7 +120,7 @@ async function sweepWith(item, design) {
     for (let step = 0; step <= 20; step += 1) {
       const x = margin + ((design[0] - 2 * margin) * (row % 2 ? 20 - step : step)) / 20;
       await game.move(1, [x, y], design);
-      await game.frames(1);
+      await game.frames(1, { drawn: false });
     }
   }
   await game.up(1);
@@ -187,13 +181,17 @@ async function openRoom(number) {
   return game.waitForScene(report.scene, 3);
 }
 
-// One frame of the title, in the page and in the driver, from the same seed.
-async function compareTitleWithSdl(name, viewport) {
+// One frame of the title, in the page and in the driver, from the same seed;
+// a screen held upright is turned back to the driver's landscape first.
+async function compareTitleWithSdl(name) {
   await game.frames(TITLE_FRAMES);
   assert.equal((await game.report()).scene, 'MainScreen');
-  await screenshot(name);
+  const upright = game.viewport.height > game.viewport.width;
+  mkdirSync(OUT, { recursive: true });
+  const file = path.join(OUT, `${name}.png`);
+  await lab.load(name, await game.page.screenshot({ path: file }), { turnedBack: upright });
   const reference = path.join(OUT, `${name}-sdl.png`);
-  driverScreenshot(reference, `frames ${TITLE_FRAMES}\n`, viewport);
+  driverScreenshot(reference, `frames ${TITLE_FRAMES}\n`, VIEWPORT);
   await lab.load(`${name}-sdl`, readFileSync(reference));
   const difference = await lab.difference(name, `${name}-sdl`);
   console.log(`${name} frame against SDL: mean difference ${difference.mean.toFixed(2)}, ` +
@@ -207,9 +205,7 @@ before(async () => {
   assert.ok(existsSync(path.join(PAGE_DIR, 'index.html')), `build the page first: ${PAGE_DIR}`);
   ({ server, url: origin } = await serve({ dir: PAGE_DIR, port: 0 }));
   ({ server: sparseServer, url: sparseOrigin } = await serve({ dir: SPARSE_PAGE_DIR, port: 0 }));
-  const args = ['--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required', '--disable-dev-shm-usage'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  browser = await chromium.launch({ executablePath: CHROMIUM, headless: true, args });
+  browser = await launchChromium(['--autoplay-policy=user-gesture-required']);
   context = await browser.newContext({
     viewport: VIEWPORT,
     deviceScaleFactor: PIXEL_RATIO,
@@ -285,21 +281,105 @@ describe('the game page', () => {
 
   it('draws a title-screen frame as the SDL backend draws it', async () => {
     game = await GamePage.open(context, `${origin}?seed=${SEED}&clock=manual`, VIEWPORT, watch);
-    await compareTitleWithSdl('title', VIEWPORT);
+    await compareTitleWithSdl('title');
     await checkSpritesDrawn('title', await game.report());
   });
 
-  it('stands upright when the launch finds the screen taller than wide, whatever else the address holds', async () => {
+  it('held upright, shows the landscape game a quarter turn round, whatever else the address holds', async () => {
     const upright = { width: VIEWPORT.height, height: VIEWPORT.width };
     const sideways = game;
     const portrait = await browser.newContext({ viewport: upright, deviceScaleFactor: PIXEL_RATIO, hasTouch: true,
       isMobile: true });
     game = await GamePage.open(portrait, `${origin}?seed=${SEED}&clock=manual&utm_source=shared-link`, upright,
       watch);
-    assert.deepEqual((await game.report()).design, [768, 1024]);
-    await compareTitleWithSdl('title-portrait', upright);
+    assert.deepEqual((await game.report()).design, [1024, 768], 'the launch is handed a landscape window');
+    await compareTitleWithSdl('title-upright');
     await portrait.close();
     game = sideways;
+  });
+
+  it('reaches every button of level selection on a phone held upright, through the quarter turn', async () => {
+    const phone = { width: 390, height: 844 };
+    const sideways = game;
+    const upright = await browser.newContext({ viewport: phone, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+    game = await GamePage.open(upright, `${origin}?seed=${SEED}&clock=manual`, phone, watch);
+    try {
+      let report = await game.waitForScene('MainScreen', 5);
+      await game.seconds(1);
+      await game.tap(centre(find(report.tree, 'tbn_Play.png')), report.design);
+      report = await game.waitForScene('Level_screen', 10);
+      await game.seconds(1.2);
+      const shown = async () => shownRoom(await game.report()).number;
+      const tapOn = async (image) => {
+        const now = await game.report();
+        const button = find(now.tree, image);
+        assert.equal(button.opacity, 255, `${image} is active`);
+        await game.tap(centre(button), now.design);
+        await game.seconds(1.5);
+      };
+      for (let room = 2; room <= 6; room += 1) {
+        await tapOn('ls_next.png');
+        assert.equal(await shown(), room, 'the next arrow pages on');
+      }
+      assert.equal(find((await game.report()).tree, 'ls_next.png').opacity, 150, 'the next arrow dims on the last room');
+      await tapOn('ls_prev.png');
+      assert.equal(await shown(), 5, 'the previous arrow pages back');
+      await tapOn('common_home.png');
+      report = await game.waitForScene('MainScreen', 3);
+      await game.seconds(1);
+      await game.tap(centre(find(report.tree, 'tbn_Play.png')), report.design);
+      report = await game.waitForScene('Level_screen', 10);
+      await game.seconds(1.2);
+      await game.tap(centre(shownRoom(report).node), report.design);
+      await game.waitForScene('GardenView', 3);
+    } finally {
+      await upright.close();
+      game = sideways;
+    }
+  });
+
+  it('claims fingers only where the browser lets it: no ignored cancel under a storm of fingers', async () => {
+    const phone = { width: 390, height: 844 };
+    const storm = await browser.newContext({ viewport: phone, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+    const messages = [];
+    const stormy = await GamePage.open(storm, `${origin}?seed=${SEED}&clock=manual`, phone, (page) => {
+      watch(page);
+      page.on('console', (message) => messages.push(message.text()));
+    });
+    try {
+      await stormy.waitForScene('MainScreen', 5);
+      // Ten fingers down, dragged and lifted in a rush, with no frame between.
+      for (let round = 0; round < 5; round += 1) {
+        for (let id = 1; id <= 10; id += 1) await stormy.down(id, [90 * id, 700 - 10 * round], [1024, 768]);
+        for (let step = 0; step < 5; step += 1) {
+          for (let id = 1; id <= 10; id += 1) await stormy.move(id, [90 * id + 7 * step, 690 - 10 * round], [1024, 768]);
+        }
+        for (let id = 1; id <= 10; id += 1) await stormy.up(id);
+      }
+      await stormy.frames(2);
+      // Events the browser will not let be cancelled, and ones it will.
+      const prevented = await stormy.page.evaluate(() => {
+        const canvas = document.getElementById('canvas');
+        const send = (type, cancelable, identifier) => {
+          const touch = new Touch({ identifier, target: canvas, clientX: 100, clientY: 100 });
+          const event = new TouchEvent(type, { cancelable, bubbles: true, touches: type === 'touchend' ? [] : [touch],
+            changedTouches: [touch] });
+          canvas.dispatchEvent(event);
+          return event.defaultPrevented;
+        };
+        return {
+          uncancelable: [send('touchstart', false, 50), send('touchmove', false, 50), send('touchend', false, 50)],
+          cancelable: [send('touchstart', true, 51), send('touchmove', true, 51), send('touchend', true, 51)],
+        };
+      });
+      assert.deepEqual(prevented, { uncancelable: [false, false, false], cancelable: [true, true, true] },
+        'the listeners that prevent are not passive');
+      await stormy.frames(2);
+      assert.deepEqual(messages.filter((text) => /Ignored attempt to cancel/.test(text)), []);
+      assert.equal((await stormy.report()).scene, 'MainScreen');
+    } finally {
+      await storm.close();
+    }
   });
 
   it('draws again when the browser takes its drawing context away and gives it back', async () => {
