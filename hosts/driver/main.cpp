@@ -1,6 +1,7 @@
 // The headless driver: the whole game on a virtual clock, driven by one command
 // per line on standard input (or a script file), answering one line of JSON each.
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -76,6 +77,9 @@ int main(int argc, char** argv) {
   }
   std::istream& in = script.empty() ? std::cin : file;
 
+  // A reader that goes away must end the driver with status 1, as any other
+  // failure to write does, not kill it: a closed pipe then fails the write.
+  std::signal(SIGPIPE, SIG_IGN);
   DriverSession::setScreenshotter([](const std::string& file) { return OffscreenFrame::save(file); });
   DriverSession session(options);
   // Every line gets its reply, blank ones too: a client waits for exactly one.
