@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/TextureCache.h"
 #include "hosts/headless/DriverSession.h"
 #include "hosts/render/OffscreenFrame.h"
 
@@ -81,6 +82,9 @@ int main(int argc, char** argv) {
   // failure to write does, not kill it: a closed pipe then fails the write.
   std::signal(SIGPIPE, SIG_IGN);
   DriverSession::setScreenshotter([](const std::string& file) { return OffscreenFrame::save(file); });
+  // Screenshots keep the decoded pixels beside the software renderer's copy, and
+  // that renderer comes only with the first one: count both copies from the start.
+  engine::TextureCache::instance().expectCopiesPerPicture(2);
   DriverSession session(options);
   // Every line gets its reply, blank ones too: a client waits for exactly one.
   for (std::string line; !session.quitRequested() && std::getline(in, line);) {

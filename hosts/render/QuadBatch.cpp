@@ -15,7 +15,9 @@ SDL_FPoint along(DrawList::Point origin, DrawList::Point uEnd, DrawList::Point v
 int QuadBatch::piecesAlong(DrawList::Point from, DrawList::Point to) {
   const float length = std::hypot(to.x - from.x, to.y - from.y);
   if (!std::isfinite(length)) return 1;
-  return std::clamp(static_cast<int>(std::ceil(length / kLargestPiece)), 1, kMostPiecesPerSide);
+  // Held in range before it becomes an int: a side may be as long as a float goes.
+  const float pieces = std::ceil(length / kLargestPiece);
+  return static_cast<int>(std::clamp(pieces, 1.0f, static_cast<float>(kMostPiecesPerSide)));
 }
 
 bool QuadBatch::isUpright(const DrawList::Corners& c) {
