@@ -39,13 +39,16 @@ constexpr std::size_t kMostQuotedBytes = 80;
 
 // Cut where a character begins, so that a cut UTF-8 text stays UTF-8.
 std::string shown(const std::string& text, bool quoted) {
-  const char* mark = quoted ? "\"" : "";
-  if (text.size() <= kMostQuotedBytes) return mark + text + mark;
+  const std::string mark = quoted ? "\"" : "";
+  std::string out = mark;
+  if (text.size() <= kMostQuotedBytes) return out.append(text).append(mark);
   std::size_t end = kMostQuotedBytes;
   // A character takes at most four bytes.
   while (end + 3 > kMostQuotedBytes && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  return mark + text.substr(0, end) + "..." + mark + " (cut to its first " + std::to_string(end) + " of " +
-         std::to_string(text.size()) + " bytes)";
+  return out.append(text, 0, end)
+      .append("...")
+      .append(mark)
+      .append(" (cut to its first " + std::to_string(end) + " of " + std::to_string(text.size()) + " bytes)");
 }
 
 // Infinities are numbers out of every range: the callers' range checks say so.
