@@ -78,4 +78,26 @@ TEST(QuadBatchLimits, SidesAsLongAsAFloatGoesAreCutIntoAtMostTheMostPieces) {
   EXPECT_EQ(batch.vertexCount(), side * side);
 }
 
+// SDL's software renderer copies an upright quad through a surface of its whole
+// size: the batch hands it only the part inside the output, with the part of the
+// picture that shows there, and nothing of a quad wholly outside.
+TEST(QuadBatchLimits, UprightQuadsAreCutToTheOutput) {
+  QuadBatch batch;
+  batch.clipTo({100, 50});
+  batch.add({{{{0, 100}, {200, 100}, {200, 0}, {0, 0}}}, DrawList::kWholePicture, {}});
+  batch.add({{{{300, 100}, {400, 100}, {400, 60}, {300, 60}}}, DrawList::kWholePicture, {}});
+  ASSERT_EQ(batch.vertexCount(), 4u);
+  struct Corner {
+    float x, y, u, v;
+  };
+  const Corner expected[] = {{0, 50, 0, 0.5f}, {100, 50, 0.5f, 0.5f}, {0, 0, 0, 0}, {100, 0, 0.5f, 0}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const SDL_Vertex& got = batch.vertices()[i];
+    EXPECT_FLOAT_EQ(got.position.x, expected[i].x) << i;
+    EXPECT_FLOAT_EQ(got.position.y, expected[i].y) << i;
+    EXPECT_FLOAT_EQ(got.tex_coord.x, expected[i].u) << i;
+    EXPECT_FLOAT_EQ(got.tex_coord.y, expected[i].v) << i;
+  }
+}
+
 }  // namespace
