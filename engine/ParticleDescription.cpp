@@ -23,6 +23,16 @@ std::string joined(const std::vector<std::string>& items) {
 // GL's enums, the blend factors among them, are 16-bit values.
 constexpr int kMaxGlEnum = 0xffff;
 
+// Beyond what any screen could show, in design units (the grid is 1024 x 768): a
+// particle ten times the grid's width, or a position or radius that far out; a
+// speed that crosses the grid a hundred times a second, or gains that much speed
+// each second. Past these a value is a slip, and drawing it would only carry
+// numbers out to where they stop being numbers.
+constexpr float kLargestSize = 10240;
+constexpr float kFarthest = 10240;
+constexpr float kFastest = 102400;
+constexpr float kLargestAcceleration = 102400;
+
 // Reads the top-level dictionary: key, then a value element (real, integer,
 // string, true or false).
 std::optional<Values> readDictionary(const std::vector<unsigned char>& bytes) {
@@ -50,8 +60,14 @@ class Reader {
 
   bool has(const std::string& key) const { return values_.contains(key); }
   float number(const std::string& key, float fallback) const {
-    const float limit = std::numeric_limits<float>::max();
+    return within(key, fallback, std::numeric_limits<float>::max());
+  }
+  // A value from -limit to limit.
+  float within(const std::string& key, float fallback, float limit) const {
     return static_cast<float>(checked(key, fallback, -limit, limit));
+  }
+  Vec2 point(const std::string& prefix, float limit) const {
+    return {within(prefix + "x", 0, limit), within(prefix + "y", 0, limit)};
   }
   // Whole-number fields (a count, GL enums): the fraction is dropped once the value
   // is known to fit.
@@ -101,11 +117,11 @@ std::optional<ParticleDescription> ParticleDescription::parse(const std::vector<
   d.lifeVariance = in.number("particleLifespanVariance", 0);
   d.angle = in.number("angle", 90);
   d.angleVariance = in.number("angleVariance", 0);
-  d.sourceVariance = {in.number("sourcePositionVariancex", 0), in.number("sourcePositionVariancey", 0)};
-  d.startSize = in.number("startParticleSize", 16);
-  d.startSizeVariance = in.number("startParticleSizeVariance", 0);
-  d.endSize = in.number("finishParticleSize", -1);
-  d.endSizeVariance = in.number("finishParticleSizeVariance", 0);
+  d.sourceVariance = in.point("sourcePositionVariance", kFarthest);
+  d.startSize = in.within("startParticleSize", 16, kLargestSize);
+  d.startSizeVariance = in.within("startParticleSizeVariance", 0, kLargestSize);
+  d.endSize = in.within("finishParticleSize", -1, kLargestSize);
+  d.endSizeVariance = in.within("finishParticleSizeVariance", 0, kLargestSize);
   d.startSpin = in.number("rotationStart", 0);
   d.startSpinVariance = in.number("rotationStartVariance", 0);
   d.endSpin = in.number("rotationEnd", 0);
@@ -114,17 +130,17 @@ std::optional<ParticleDescription> ParticleDescription::parse(const std::vector<
   d.startColorVariance = in.color("startColorVariance", d.startColorVariance);
   d.endColor = in.color("finishColor", d.endColor);
   d.endColorVariance = in.color("finishColorVariance", d.endColorVariance);
-  d.gravity = {in.number("gravityx", 0), in.number("gravityy", 0)};
-  d.speed = in.number("speed", 0);
-  d.speedVariance = in.number("speedVariance", 0);
-  d.radialAccel = in.number("radialAcceleration", 0);
-  d.radialAccelVariance = in.number("radialAccelVariance", 0);
-  d.tangentialAccel = in.number("tangentialAcceleration", 0);
-  d.tangentialAccelVariance = in.number("tangentialAccelVariance", 0);
-  d.startRadius = in.number("maxRadius", 0);
-  d.startRadiusVariance = in.number("maxRadiusVariance", 0);
-  d.endRadius = in.number("minRadius", 0);
-  d.endRadiusVariance = in.number("minRadiusVariance", 0);
+  d.gravity = in.point("gravity", kLargestAcceleration);
+  d.speed = in.within("speed", 0, kFastest);
+  d.speedVariance = in.within("speedVariance", 0, kFastest);
+  d.radialAccel = in.within("radialAcceleration", 0, kLargestAcceleration);
+  d.radialAccelVariance = in.within("radialAccelVariance", 0, kLargestAcceleration);
+  d.tangentialAccel = in.within("tangentialAcceleration", 0, kLargestAcceleration);
+  d.tangentialAccelVariance = in.within("tangentialAccelVariance", 0, kLargestAcceleration);
+  d.startRadius = in.within("maxRadius", 0, kFarthest);
+  d.startRadiusVariance = in.within("maxRadiusVariance", 0, kFarthest);
+  d.endRadius = in.within("minRadius", 0, kFarthest);
+  d.endRadiusVariance = in.within("minRadiusVariance", 0, kFarthest);
   d.rotatePerSecond = in.number("rotatePerSecond", 0);
   d.rotatePerSecondVariance = in.number("rotatePerSecondVariance", 0);
   d.blendSource = in.whole("blendFuncSource", d.blendSource, 0, kMaxGlEnum);
@@ -147,7 +163,8 @@ std::shared_ptr<const ParticleDescription> ParticleDescription::load(const std::
       Warnings::once(subject, "particle description \"" + file + "\" is not a usable property list; it emits nothing");
     } else {
       if (!unusable.empty()) {
-        Warnings::once(subject, "particle description \"" + file + "\" has values that are not usable numbers (" +
+        Warnings::once(subject, "particle description \"" + file +
+                                    "\" has values that are not usable numbers or lie beyond what a screen can show (" +
                                     joined(unusable) + "); their defaults are used");
       }
       description = std::make_shared<const ParticleDescription>(std::move(*parsed));

@@ -39,7 +39,8 @@ struct ParticleDescription {
   // Parses the property list; nothing when it is not one or lacks what an
   // emitter needs (a particle count, a life and a texture name). A value that is
   // not a finite number in its field's range gets the field's default and is
-  // added to `unusable` as `key "value"`.
+  // added to `unusable` as `key "value"`; sizes, positions, radii, speeds and
+  // accelerations have ranges of what a screen can show.
   static std::optional<ParticleDescription> parse(const std::vector<unsigned char>& bytes,
                                                   std::vector<std::string>& unusable);
   // The description in an asset file, read and parsed once per asset folder and

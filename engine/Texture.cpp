@@ -19,21 +19,30 @@ Texture::Texture(std::string name, int width, int height, std::vector<std::uint8
 
 void Texture::releasePixels() { std::vector<std::uint8_t>().swap(rgba_); }
 
+bool Texture::readSize(const std::vector<std::uint8_t>& bytes, int& width, int& height) {
+  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return false;
+  int channels = 0;
+  return stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels) != 0;
+}
+
 std::shared_ptr<Texture> Texture::decode(const std::string& name, const std::vector<std::uint8_t>& bytes,
-                                         std::string& problem) {
+                                         std::string& problem, const Admit& admit) {
   problem = "cannot be decoded";
-  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return nullptr;
-  const int length = static_cast<int>(bytes.size());
   int width = 0, height = 0, channels = 0;
-  if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) return nullptr;
+  if (!readSize(bytes, width, height)) return nullptr;
+  const std::string size = std::to_string(width) + " x " + std::to_string(height) + " pixels";
   if (width > kMaxSide || height > kMaxSide) {
-    problem = "is " + std::to_string(width) + " x " + std::to_string(height) + " pixels, more than the " +
-              std::to_string(kMaxSide) + " x " + std::to_string(kMaxSide) + " a picture may have";
+    problem = "is " + size + ", more than the " + std::to_string(kMaxSide) + " x " + std::to_string(kMaxSide) +
+              " a picture may have";
     return nullptr;
   }
-  stbi_uc* data = stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4);
+  if (const std::string refusal = admit ? admit(bytesFor(width, height)) : ""; !refusal.empty()) {
+    problem = "is " + size + " (" + std::to_string(bytesFor(width, height) >> 20) + " MB decoded), which " + refusal;
+    return nullptr;
+  }
+  stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
   if (!data) return nullptr;
-  std::vector<std::uint8_t> rgba(data, data + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  std::vector<std::uint8_t> rgba(data, data + bytesFor(width, height));
   stbi_image_free(data);
   problem.clear();
   return std::make_shared<Texture>(name, width, height, std::move(rgba), false);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,11 +18,19 @@ class Texture {
   // below what would fill memory (a 4096 x 4096 picture takes 64 MiB decoded).
   static constexpr int kMaxSide = 4096;
 
+  // Whether a picture of this many decoded bytes may be decoded now: "", or why not.
+  using Admit = std::function<std::string(std::size_t bytes)>;
+
   // Decodes PNG bytes. Nothing, with the reason in `problem`, when they are not a
-  // picture or it is larger than kMaxSide on a side; the size is read first, so an
-  // oversized picture is never decoded.
+  // picture, it is larger than kMaxSide on a side or `admit` refuses its size; the
+  // size is read first, so a picture refused for its size is never decoded.
   static std::shared_ptr<Texture> decode(const std::string& name, const std::vector<std::uint8_t>& bytes,
-                                         std::string& problem);
+                                         std::string& problem, const Admit& admit = nullptr);
+  // The size in a picture's header, without decoding it; false when it is no picture.
+  static bool readSize(const std::vector<std::uint8_t>& bytes, int& width, int& height);
+  static std::size_t bytesFor(int width, int height) {
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+  }
   // The visible stand-in for a picture that is missing or broken: 64 x 64.
   static std::shared_ptr<Texture> placeholder(const std::string& name);
 
@@ -33,6 +43,15 @@ class Texture {
   // A renderer that has its own copy lets the decoded pixels go.
   void releasePixels();
   bool isPlaceholder() const { return placeholder_; }
+  // What one copy of the pixels takes, decoded or in a renderer.
+  std::size_t bytes() const { return bytesFor(width_, height_); }
+  // Copies held: the decoded pixels while kept, and each renderer's copy, which the
+  // renderer reports as it makes and frees it.
+  std::size_t copies() const { return (hasPixels() ? 1 : 0) + rendererCopies_; }
+  void addRendererCopy() { ++rendererCopies_; }
+  void removeRendererCopy() {
+    if (rendererCopies_ > 0) --rendererCopies_;
+  }
   // Every pixel fully opaque: drawn at full opacity, blending changes nothing.
   bool isOpaque() const { return opaque_; }
 
@@ -43,6 +62,7 @@ class Texture {
   std::vector<std::uint8_t> rgba_;
   bool placeholder_;
   bool opaque_;
+  std::size_t rendererCopies_ = 0;
 };
 
 }  // namespace engine

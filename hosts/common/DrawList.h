@@ -30,6 +30,14 @@ class DrawList {
   // Texture corners of a whole picture in the order of a quad's corners: bottom
   // left, bottom right, top right, top left (y up in the node's space).
   static constexpr Corners kWholePicture{{{0, 1}, {1, 1}, {1, 0}, {0, 0}}};
+  // Output pixels far beyond any screen (a window has at most 16384 a side) and
+  // well inside what a renderer's integer arithmetic takes: every corner lies
+  // within this of the origin, whatever a node's numbers were.
+  static constexpr float kFarthest = 1e6f;
+  // A coordinate held to within kFarthest; NaN becomes -kFarthest.
+  static float bounded(double pixels);
+  // A number of pixels for a backend's integer calls: rounded, from 0 to kFarthest.
+  static int wholePixels(float pixels);
 
   struct Quad {
     Corners corners;  // a parallelogram: any affine image of a rectangle

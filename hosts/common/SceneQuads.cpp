@@ -15,7 +15,7 @@
 namespace {
 
 DrawList::Point toPoint(const engine::AffineTransform& t, double x, double y) {
-  return {static_cast<float>(t.a * x + t.c * y + t.tx), static_cast<float>(t.b * x + t.d * y + t.ty)};
+  return {DrawList::bounded(t.a * x + t.c * y + t.tx), DrawList::bounded(t.b * x + t.d * y + t.ty)};
 }
 
 std::uint8_t toByte(float unit) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/Texture.h"
+#include "engine/TextureCache.h"
 #include "engine/Warnings.h"
 
 // Whether the engine's decoded pixels stay once a backend has its copy. A host
@@ -23,9 +24,11 @@ class TextureCopies {
   using Destroy = std::function<void(Handle)>;
 
   TextureCopies(Upload upload, Destroy destroy, DecodedPixels pixels = DecodedPixels::Keep)
-      : upload_(std::move(upload)), destroy_(std::move(destroy)), pixels_(pixels) {}
+      : upload_(std::move(upload)), destroy_(std::move(destroy)), pixels_(pixels) {
+    if (pixels_ == DecodedPixels::Keep) engine::TextureCache::instance().expectCopiesPerPicture(2);
+  }
   ~TextureCopies() {
-    for (auto& [key, entry] : copies_) destroy_(entry.handle);
+    for (auto& [key, entry] : copies_) forget(entry);
   }
   TextureCopies(const TextureCopies&) = delete;
   TextureCopies& operator=(const TextureCopies&) = delete;
@@ -37,7 +40,7 @@ class TextureCopies {
     // An address can come back for a new picture once the old one is gone.
     if (found != copies_.end() && found->second.source.lock() == texture) return found->second.handle;
     if (found != copies_.end()) {
-      destroy_(found->second.handle);
+      forget(found->second);
       copies_.erase(found);
     }
     if (!texture->hasPixels()) {
@@ -48,6 +51,7 @@ class TextureCopies {
     Handle made = upload_(*texture);
     if (!made) return made;
     copies_.emplace(texture.get(), Entry{texture, made});
+    texture->addRendererCopy();
     ++uploads_;
     if (pixels_ == DecodedPixels::Release) texture->releasePixels();
     return made;
@@ -60,7 +64,7 @@ class TextureCopies {
   void forgetReleased() {
     std::erase_if(copies_, [this](auto& item) {
       if (!item.second.source.expired()) return false;
-      destroy_(item.second.handle);
+      forget(item.second);
       return true;
     });
   }
@@ -71,6 +75,12 @@ class TextureCopies {
     std::weak_ptr<engine::Texture> source;
     Handle handle;
   };
+
+  // The picture, while it lives, no longer counts this copy.
+  void forget(const Entry& entry) {
+    if (auto source = entry.source.lock()) source->removeRendererCopy();
+    destroy_(entry.handle);
+  }
 
   Upload upload_;
   Destroy destroy_;

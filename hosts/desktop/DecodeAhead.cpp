@@ -73,11 +73,23 @@ void DecodeAhead::startNext() {
     // A scene may have asked for it meanwhile; then it is decoded already.
     if (engine::TextureCache::instance().contains(name)) continue;
     // What cannot be read is left to the scene that asks for it, which warns.
-    if (auto bytes = engine::Assets::read(name)) {
-      currentName_ = std::move(name);
-      current_ = std::make_unique<ProgressivePicture>(currentName_, std::move(*bytes));
+    auto bytes = engine::Assets::read(name);
+    if (!bytes) continue;
+    // At the budget decoding ahead stops: what is left is decoded when a scene asks.
+    int width = 0, height = 0;
+    if (engine::Texture::readSize(*bytes, width, height) &&
+        !engine::TextureCache::instance().hasRoomFor(width, height)) {
+      stop();
+      return;
     }
+    currentName_ = std::move(name);
+    current_ = std::make_unique<ProgressivePicture>(currentName_, std::move(*bytes));
   }
+}
+
+void DecodeAhead::stop() {
+  pending_.clear();
+  current_.reset();
 }
 
 // One slice: opening the next file, or one piece of the current one.
@@ -87,11 +99,16 @@ void DecodeAhead::decodeStep() {
     return;
   }
   if (current_->step()) return;
-  if (auto texture = current_->take(); texture && !engine::TextureCache::instance().contains(currentName_)) {
-    engine::TextureCache::instance().adopt(currentName_, texture);
-    toUpload_.push_back(std::move(texture));
-  }
+  auto texture = current_->take();
   current_.reset();
+  engine::TextureCache& cache = engine::TextureCache::instance();
+  if (!texture || cache.contains(currentName_)) return;
+  // A scene may have filled the budget meanwhile.
+  if (!cache.adopt(currentName_, texture)) {
+    stop();
+    return;
+  }
+  toUpload_.push_back(std::move(texture));
 }
 
 void DecodeAhead::uploadNext() {

@@ -17,7 +17,8 @@ class TextureStore;
 // uploads them to the window's renderer, in slices small enough to fit in the
 // time each frame leaves over, on the main thread. Scenes then find every
 // picture ready: a first visit costs no more than a second one. Game time is not
-// touched, so the frames stay the same bit for bit.
+// touched, so the frames stay the same bit for bit. It stops at the pictures'
+// budget and never lets a picture go to make room.
 class DecodeAhead {
  public:
   using Clock = std::function<std::uint64_t()>;
@@ -33,6 +34,8 @@ class DecodeAhead {
 
  private:
   void startNext();
+  // Leaves the pictures not decoded yet to the scenes that ask for them.
+  void stop();
   void decodeStep();
   void uploadNext();
   std::uint64_t uploadEstimate() const;

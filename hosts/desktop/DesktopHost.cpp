@@ -1,8 +1,13 @@
 #include "hosts/desktop/DesktopHost.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "engine/Assets.h"
 #include "engine/AudioEngine.h"
@@ -55,8 +60,28 @@ std::string DesktopHost::openWindow() {
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) return SDL_GetError();
+  keepGlDriverLoaded();
   scene_ = std::make_unique<SceneRenderer>(renderer_, DecodedPixels::Release);
   return "";
+}
+
+// Mesa's GL driver (swrast_dri.so here) holds a few blocks from its own globals
+// to the end, and its loader unloads it when SDL closes the display: a leak check
+// at exit then finds 240 bytes nothing points to, in a module it can no longer
+// name, so no suppression can match them. Kept loaded to the process's end, which
+// follows at once, the driver's blocks stay reachable and the check sees only
+// what is really lost.
+void DesktopHost::keepGlDriverLoaded() {
+  std::vector<std::string> drivers;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void* found) {
+        const std::string path = info->dlpi_name ? info->dlpi_name : "";
+        if (path.find("/dri/") != std::string::npos) static_cast<std::vector<std::string>*>(found)->push_back(path);
+        return 0;
+      },
+      &drivers);
+  // The handle is never closed: RTLD_NODELETE keeps the module in any case.
+  for (const std::string& driver : drivers) dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 engine::Size DesktopHost::windowSize() const {

@@ -34,6 +34,7 @@ class DesktopHost {
 
  private:
   std::string openWindow();
+  static void keepGlDriverLoaded();
   void launch();
   void handle(const SDL_Event& event);
   void runFrame();

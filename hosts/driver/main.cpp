@@ -1,6 +1,7 @@
 // The headless driver: the whole game on a virtual clock, driven by one command
 // per line on standard input (or a script file), answering one line of JSON each.
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/TextureCache.h"
 #include "hosts/headless/DriverSession.h"
 #include "hosts/render/OffscreenFrame.h"
 
@@ -76,7 +78,13 @@ int main(int argc, char** argv) {
   }
   std::istream& in = script.empty() ? std::cin : file;
 
+  // A reader that goes away must end the driver with status 1, as any other
+  // failure to write does, not kill it: a closed pipe then fails the write.
+  std::signal(SIGPIPE, SIG_IGN);
   DriverSession::setScreenshotter([](const std::string& file) { return OffscreenFrame::save(file); });
+  // Screenshots keep the decoded pixels beside the software renderer's copy, and
+  // that renderer comes only with the first one: count both copies from the start.
+  engine::TextureCache::instance().expectCopiesPerPicture(2);
   DriverSession session(options);
   // Every line gets its reply, blank ones too: a client waits for exactly one.
   for (std::string line; !session.quitRequested() && std::getline(in, line);) {

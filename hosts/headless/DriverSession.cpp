@@ -33,9 +33,28 @@ DriverSession::Screenshotter& screenshotter() {
   return instance;
 }
 
+// A refusal quotes at most this much of the bad input, so that a huge line gets a
+// short reply; what is left out is said.
+constexpr std::size_t kMostQuotedBytes = 80;
+
+// Cut where a character begins, so that a cut UTF-8 text stays UTF-8.
+std::string shown(const std::string& text, bool quoted) {
+  const std::string mark = quoted ? "\"" : "";
+  std::string out = mark;
+  if (text.size() <= kMostQuotedBytes) return out.append(text).append(mark);
+  std::size_t end = kMostQuotedBytes;
+  // A character takes at most four bytes.
+  while (end + 3 > kMostQuotedBytes && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return out.append(text, 0, end)
+      .append("...")
+      .append(mark)
+      .append(" (cut to its first " + std::to_string(end) + " of " + std::to_string(text.size()) + " bytes)");
+}
+
+// Infinities are numbers out of every range: the callers' range checks say so.
 double number(const std::string& text, const char* what) {
   const std::optional<double> value = NumberText::decimal(text);
-  if (!value || !std::isfinite(*value)) throw CommandError(std::string(what) + " is not a number: \"" + text + "\"");
+  if (!value || std::isnan(*value)) throw CommandError(std::string(what) + " is not a number: " + shown(text, true));
   return *value;
 }
 
@@ -49,8 +68,8 @@ double coordinate(const std::string& text, const char* what) {
   const double value = number(text, what);
   if (std::abs(value) > static_cast<double>(kMaxCoordinate)) {
     const std::string limit = std::to_string(kMaxCoordinate);
-    throw CommandError(std::string(what) + " is out of range: \"" + text + "\" (a coordinate lies from -" + limit +
-                       " to " + limit + ")");
+    throw CommandError(std::string(what) + " is out of range: " + shown(text, true) + " (a coordinate lies from -" +
+                       limit + " to " + limit + ")");
   }
   return value;
 }
@@ -61,7 +80,7 @@ engine::Vec2 point(const std::string& x, const std::string& y, const char* xName
 
 long long whole(const std::string& text, const char* what) {
   const std::optional<long long> value = NumberText::whole(text);
-  if (!value) throw CommandError(std::string(what) + " is not a whole number: \"" + text + "\"");
+  if (!value) throw CommandError(std::string(what) + " is not a whole number: " + shown(text, true));
   return *value;
 }
 
@@ -147,12 +166,12 @@ const std::map<std::string, DriverSession::Command>& DriverSession::commands() {
 }
 
 std::string DriverSession::execute(const std::string& line) {
-  if (!isUtf8(line)) return refusal("the line is not UTF-8 text: " + line);
+  if (!isUtf8(line)) return refusal("the line is not UTF-8 text: " + shown(line, false));
   std::vector<std::string> words = split(line);
   if (words.empty()) return refusal("empty command");
   const std::string name = words.front();
   auto found = commands().find(name);
-  if (found == commands().end()) return refusal("unknown command: " + name);
+  if (found == commands().end()) return refusal("unknown command: " + shown(name, false));
   Args args(words.begin() + 1, words.end());
   // File names may hold spaces: these commands take the rest of the line.
   if ((name == "find" || name == "screenshot") && !args.empty()) {
@@ -354,6 +373,12 @@ json DriverSession::exitDialog(const Args& args) {
 }
 
 json DriverSession::screenshot(const Args& args) {
+  // The longest path the system takes; a longer one is refused before it is tried,
+  // so that the reply, which names the file, stays short.
+  constexpr std::size_t kLongestPath = 4096;
+  if (args[0].size() > kLongestPath) {
+    throw CommandError("a file name has at most " + std::to_string(kLongestPath) + " bytes: " + shown(args[0], true));
+  }
   if (!screenshotter()) throw CommandError("this driver was built without the renderer");
   const std::string error = screenshotter()(args[0]);
   if (!error.empty()) throw CommandError(error);

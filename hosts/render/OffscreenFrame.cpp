@@ -53,8 +53,8 @@ OffscreenFrame::Kept& OffscreenFrame::kept() {
 // The surface, its renderer and every texture stay for the next frame of the same
 // size: a new renderer would upload every picture again.
 SDL_Surface* OffscreenFrame::draw(engine::Size size, std::string* error) {
-  const int width = static_cast<int>(std::lround(size.width));
-  const int height = static_cast<int>(std::lround(size.height));
+  const int width = DrawList::wholePixels(size.width);
+  const int height = DrawList::wholePixels(size.height);
   Kept& frame = kept();
   if (!frame.surface || frame.surface->w != width || frame.surface->h != height) {
     frame.forget();

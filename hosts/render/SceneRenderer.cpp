@@ -20,6 +20,7 @@ void SceneRenderer::clear() {
 }
 
 void SceneRenderer::draw(const DrawList& list) {
+  batch_.clipTo(list.output());
   for (const DrawList::Run& run : list.runs()) drawRun(run);
   drawFadeCover(list);
 }

@@ -107,7 +107,7 @@ GLuint WebGlRenderer::upload(const engine::Texture& texture) {
 
 void WebGlRenderer::draw(const DrawList& list) {
   const engine::Size output = list.output();
-  glViewport(0, 0, static_cast<GLsizei>(output.width), static_cast<GLsizei>(output.height));
+  glViewport(0, 0, DrawList::wholePixels(output.width), DrawList::wholePixels(output.height));
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   textures_.forgetReleased();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PackGeometry.h"
@@ -30,16 +31,20 @@ struct GardenTool {
   std::vector<int> items;
 };
 
+ToolGrip grip(int tool) {
+  return {"GV_mainTool_" + std::to_string(tool) + ".png",
+          {0.5, 0.5},
+          point(layout::kToolOffsets[tool]),
+          point(layout::kProbeOffsets[tool])};
+}
+
 const std::vector<GardenTool>& gardenTools() {
   static const std::vector<GardenTool> tools = [] {
     std::vector<GardenTool> all;
     for (int j = 1; j <= layout::kToolCount; ++j) {
       const layout::ToolItems& items = layout::kToolItems[j];
-      all.push_back({{"GV_mainTool_" + std::to_string(j) + ".png",
-                      {0.5, 0.5},
-                      point(layout::kToolOffsets[j]),
-                      point(layout::kProbeOffsets[j])},
-                     {items.numbers, items.numbers + items.count}});
+      GardenTool tool{grip(j), {items.numbers, items.numbers + items.count}};
+      all.push_back(std::move(tool));
     }
     return all;
   }();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -103,7 +105,15 @@ TEST(DriverBinaryTest, MalformedLinesEachGetTheirOneReply) {
       {"move 10 -1e300",
        R"j({"ok":false,"error":"move: y is out of range: \"-1e300\" (a coordinate lies from -100000 to 100000)"})j"},
       {"up nan 10", R"j({"ok":false,"error":"up: x is not a number: \"nan\""})j"},
-      {"tap 10 inf", R"j({"ok":false,"error":"tap: y is not a number: \"inf\""})j"},
+      {"tap 10 inf",
+       R"j({"ok":false,"error":"tap: y is out of range: \"inf\" (a coordinate lies from -100000 to 100000)"})j"},
+      {"down 1e400 10",
+       R"j({"ok":false,"error":"down: x is out of range: \"1e400\" (a coordinate lies from -100000 to 100000)"})j"},
+      {"wait 1e400", R"j({"ok":false,"error":"wait: one command advances at most 3600 seconds"})j"},
+      {"wait -1e400", R"j({"ok":false,"error":"wait: a time cannot be negative"})j"},
+      {"wait nan", R"j({"ok":false,"error":"wait: seconds is not a number: \"nan\""})j"},
+      {"wait 1e-400", R"j({"ok":true,"t":0.0})j"},
+      {"drag 0 0 1 1 2 1e-400", R"j({"ok":true,"t":0.0})j"},
       {"drag 0 0 100001 0 2",
        R"j({"ok":false,"error":"drag: x2 is out of range: \"100001\" (a coordinate lies from -100000 to 100000)"})j"},
       {"screenshot /dev/full",
@@ -136,6 +146,16 @@ TEST(DriverBinaryTest, AScreenshotThatRunsOutOfDiskLeavesNoFileBehind) {
             json({{"ok", false}, {"error", "screenshot: cannot write " + shot.string() + ": File too large"}}));
   EXPECT_FALSE(std::filesystem::exists(shot));
   EXPECT_EQ(lines[2], R"({"ok":true,"t":0.0})");
+}
+
+// A reader that goes away (head, a client that crashed) ends the driver with
+// status 1, as docs/driver.md promises, not by SIGPIPE.
+TEST(DriverBinaryTest, AClosedPipeEndsTheDriverWithStatusOne) {
+  const std::string command = "bash -c 'yes scene | " + std::string(PELLINQUA_DRIVER) +
+                              " 2>/dev/null | head -c 10 >/dev/null; exit ${PIPESTATUS[1]}'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
 TEST(DriverBinaryTest, TheSameScriptGivesTheSameOutput) {
@@ -224,6 +244,35 @@ TEST_F(DriverSessionTest, TreeListsChildrenInDrawingOrder) {
   EXPECT_EQ(tags, (std::vector<int>{1, 2, 3, 4}));
 }
 
+// A huge bad line gets a short reply: at most 80 bytes of it are quoted, and the
+// reply says it was cut and how long it was.
+TEST_F(DriverSessionTest, RefusalsQuoteOnlyTheStartOfAHugeLine) {
+  const std::string huge(10 * 1024 * 1024, 'x');
+  const std::string head(80, 'x');
+  const std::string cut = " (cut to its first 80 of 10485760 bytes)";
+  const std::string euro = "\xe2\x82\xac";
+  std::string euros;
+  while (euros.size() < 10 * 1024 * 1024) euros += euro;
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {huge, "unknown command: " + head + "..." + cut},
+      {"\xff" + huge, "the line is not UTF-8 text: \xef\xbf\xbd" + std::string(79, 'x') + "..." +
+                          " (cut to its first 80 of 10485761 bytes)"},
+      {"wait " + huge, "wait: seconds is not a number: \"" + head + "...\"" + cut},
+      {"frames " + huge, "frames: frames is not a whole number: \"" + head + "...\"" + cut},
+      {"down 1 " + huge, "down: y is not a number: \"" + head + "...\"" + cut},
+      {"screenshot " + huge, "screenshot: a file name has at most 4096 bytes: \"" + head + "...\"" + cut},
+      // Cut before a character that would not fit whole: 78 bytes, 26 euro signs.
+      {"wait " + euros, "wait: seconds is not a number: \"" + euros.substr(0, 78) + "...\"" + " (cut to its first 78 of " +
+                            std::to_string(euros.size()) + " bytes)"},
+  };
+  for (const auto& [line, error] : cases) {
+    const std::string reply = driver_.execute(line);
+    SCOPED_TRACE(reply.substr(0, 200));
+    EXPECT_LT(reply.size(), 300u);
+    EXPECT_EQ(json::parse(reply), json({{"ok", false}, {"error", error}}));
+  }
+}
+
 TEST_F(DriverSessionTest, FileNamesMayHoldSpaces) {
   run("launch");
   auto* scene = engine::Scene::create();
@@ -310,7 +359,9 @@ TEST(NumberText, TheWholeTextMustBeTheNumber) {
   };
   for (const Case& c : {Case{"0.5", 0.5, {}}, Case{"-2", -2.0, -2}, Case{"1e3", 1000.0, {}}, Case{"12", 12.0, 12},
                         Case{"", {}, {}}, Case{" 1", {}, {}}, Case{"+1", {}, {}}, Case{"1 ", {}, {}},
-                        Case{"1.5s", {}, {}}, Case{"0x10", {}, {}}, Case{"1e999", {}, {}}, Case{"abc", {}, {}}}) {
+                        Case{"1.5s", {}, {}}, Case{"0x10", {}, {}}, Case{"abc", {}, {}},
+                        // Too large to hold is infinite, too small to hold is nothing.
+                        Case{"1e999", HUGE_VAL, {}}, Case{"-1e999", -HUGE_VAL, {}}, Case{"1e-400", 0.0, {}}}) {
     EXPECT_EQ(NumberText::decimal(c.text), c.decimal) << '"' << c.text << '"';
     EXPECT_EQ(NumberText::whole(c.text), c.whole) << '"' << c.text << '"';
   }

@@ -2,16 +2,15 @@
 // placeholder with one warning saying why, the game plays on, and memory stays
 // small. The huge real picture is written at test time, not committed.
 #include <gtest/gtest.h>
-#include <png.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "BlankPicture.h"
 #include "EngineTest.h"
 #include "engine/Assets.h"
 #include "engine/Director.h"
@@ -28,24 +27,6 @@ namespace {
 
 constexpr int kHugeSide = 16384;
 constexpr const char* kHugeReal = "huge_16384x16384.png";
-
-// A valid PNG of kHugeSide x kHugeSide black pixels at one bit each, written row by
-// row: some tens of KB on disk, 1 GiB once decoded.
-bool writeHugePicture(const fs::path& file) {
-  std::FILE* out = std::fopen(file.c_str(), "wb");
-  if (!out) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  png_init_io(png, out);
-  png_set_IHDR(png, info, kHugeSide, kHugeSide, 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  const std::vector<png_byte> row(kHugeSide / 8);
-  for (int y = 0; y < kHugeSide; ++y) png_write_row(png, row.data());
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return std::fclose(out) == 0;
-}
 
 long peakMemoryKiB() {
   rusage usage{};
@@ -83,7 +64,7 @@ class BrokenPictureFolder {
   BrokenPictureFolder()
       : path_(fs::temp_directory_path() / ("pellinqua-broken-pictures-" + std::to_string(::getpid()))) {
     fs::create_directories(path_);
-    writeHugePicture(path_ / kHugeReal);
+    writeBlankPicture(path_ / kHugeReal, kHugeSide);
     for (const BrokenPicture& picture : kBrokenPictures) {
       if (picture.file != std::string(kHugeReal)) {
         fs::copy_file(fixtureFolder("engine") / picture.file, path_ / picture.file,

@@ -1,7 +1,8 @@
 // Any bytes as a particle description: read, emitted from for a second of game
-// time and put in the draw list. Nothing may crash or trip a sanitizer, an
-// emitter never holds more particles than the engine's limit, and every corner
-// in the draw list is a number.
+// time, put in the draw list and drawn from it by the SDL backend three times.
+// Nothing may crash or trip a sanitizer (a float that does not fit an int among
+// them), an emitter never holds more particles than the engine's limit, and
+// every corner in the draw list is a number within the backends' reach.
 #include <unistd.h>
 
 #include <cmath>
@@ -18,6 +19,7 @@
 #include "engine/Warnings.h"
 #include "hosts/common/SceneQuads.h"
 #include "hosts/headless/HeadlessSession.h"
+#include "hosts/render/OffscreenFrame.h"
 
 namespace {
 
@@ -46,16 +48,19 @@ const std::filesystem::path& folder() {
   return made.path();
 }
 
-// A backend is handed only corners it can draw.
+// A backend is handed only corners it can draw, and draws them.
 void checkDrawList() {
   const DrawList list = SceneQuads::build({1024, 768});
   for (const DrawList::Run& run : list.runs()) {
     for (const DrawList::Quad& quad : run.quads) {
       for (const DrawList::Point& corner : quad.corners) {
-        FUZZ_CHECK(std::isfinite(corner.x) && std::isfinite(corner.y), "finite corners");
+        FUZZ_CHECK(std::abs(corner.x) <= DrawList::kFarthest && std::abs(corner.y) <= DrawList::kFarthest,
+                   "corners within reach");
       }
     }
   }
+  // A small frame: the same list at a quarter of the size, drawn quickly.
+  FUZZ_CHECK(OffscreenFrame::render({256, 192}) != nullptr, "the frame is drawn");
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 #include <SDL.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "BlankPicture.h"
 #include "engine/Assets.h"
 #include "engine/Director.h"
 #include "engine/DrawingOrder.h"
@@ -182,6 +185,57 @@ TEST_F(DecodeAheadThroughTheGame, EveryScreenAndEveryRoomThatOpensFindsItsPictur
   for (const std::string& name : engine::Assets::pictureNames()) {
     EXPECT_FALSE(engine::TextureCache::instance().get(name)->hasPixels()) << name << " kept twice";
   }
+}
+
+// A pack larger than the budget: decoding ahead stops at the budget, and a
+// picture a scene then asks for is still decoded, whether decoding ahead reached
+// it or not, in place of pictures no node holds.
+TEST(DecodeAheadBudget, StopsAtTheBudgetAndNeverMakesAScenesPictureFallBack) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("pellinqua-big-pack-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  constexpr int kBig = 8;  // 8 x 64 MB: twice the budget
+  for (int i = 1; i <= kBig; ++i) {
+    ASSERT_TRUE(writeBlankPicture(folder / ("big_" + std::to_string(i) + ".png"), engine::Texture::kMaxSide));
+  }
+  std::filesystem::copy_file(std::filesystem::path(PELLINQUA_DEFAULT_ASSETS) / "CommonDummy.png",
+                             folder / "z_small.png");
+  engine::TextureCache& cache = engine::TextureCache::instance();
+  cache.clear();
+  {
+    HeadlessSession session({.assets = folder});
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_XRGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_TRUE(renderer) << SDL_GetError();
+    {
+      TextureStore store(renderer, DecodedPixels::Release);
+      std::uint64_t now = 0;
+      DecodeAhead ahead(store, [&] { return ++now; }, 1'000'000);
+      ahead.queuePack();
+      while (!ahead.done()) ahead.workUntil(now + 1'000'000);
+
+      EXPECT_LE(cache.bytesHeld(), engine::TextureCache::kBudgetBytes);
+      EXPECT_GE(cache.size(), 1u) << "decoding ahead began";
+      EXPECT_FALSE(cache.contains("big_" + std::to_string(kBig) + ".png")) << "it stopped at the budget";
+      EXPECT_FALSE(cache.contains("z_small.png")) << "nothing after the budget was reached";
+      EXPECT_EQ(cache.decodedOnDemand(), 0u);
+
+      // A scene's pictures: the last big one and the small one.
+      engine::Scene* scene = engine::Scene::create();
+      engine::Director::instance().runWithScene(scene);
+      for (const char* name : {"big_8.png", "z_small.png"}) {
+        engine::Sprite* sprite = engine::Sprite::create(name);
+        scene->addChild(sprite);
+        EXPECT_FALSE(sprite->texture()->isPlaceholder()) << name;
+      }
+      EXPECT_LE(cache.bytesHeld(), engine::TextureCache::kBudgetBytes);
+      session.advanceFrames(1);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  cache.clear();
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -25,14 +25,16 @@ class WindowUnderXvfb : public ::testing::Test {
     ASSERT_TRUE(server_->running()) << "Xvfb did not start";
   }
 
-  std::unique_ptr<ChildProcess> startGame(const std::string& size, const std::string& answer) {
+  // In the sanitized build the window's exit is checked for leaks, with the
+  // suppressions of the system libraries' own.
+  std::unique_ptr<ChildProcess> startGame(const std::string& size, const std::string& answer,
+                                          const std::string& exitAfter = "40") {
     auto game = std::make_unique<ChildProcess>(
         std::vector<std::string>{PELLINQUA_WINDOW_BINARY, "--size", size, "--report", "--test-answers", answer,
-                                 "--exit-after", "40"},
-        // The GL driver leaks a few bytes from a library unloaded by exit, which a
-        // leak check cannot name to suppress; the host's own code is checked in-process.
+                                 "--exit-after", exitAfter},
         std::vector<std::string>{"DISPLAY=" + server_->display(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-                                 "ASAN_OPTIONS=detect_leaks=0"});
+                                 "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0",
+                                 "LSAN_OPTIONS=suppressions=" PELLINQUA_SOURCE_DIR "/tests/lsan.supp"});
     EXPECT_TRUE(game->started());
     return game;
   }
@@ -112,6 +114,13 @@ TEST_F(WindowUnderXvfb, DrawsTheSplashThenAClickOnPlayLeadsToTheLoadingScreen) {
   // The play button stands at design (524, 324): stretched onto 800 x 600.
   click(window, 524.0 * 800 / 1024, (768.0 - 324) * 600 / 768);
   EXPECT_TRUE(game->waitForLine("scene SplashScreenForLevel", 5s)) << game->transcript();
+}
+
+// Under leak detection a leak ends the window with a status other than 0.
+TEST_F(WindowUnderXvfb, ItsExitUnderLeakDetectionIsClean) {
+  auto game = startGame("640x480", "no", "1.5");
+  ASSERT_TRUE(game->waitForLine("ready 640x480", 10s)) << game->transcript();
+  EXPECT_EQ(game->waitForExit(30s), 0) << game->transcript();
 }
 
 TEST_F(WindowUnderXvfb, BackKeyOnTheTitleScreenAsksAndYesLeaves) {
