@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Rebuilds the whole asset pack (assets/) from its sources in art/ and
 # tools/assets/: pictures from SVG, particle descriptions, sounds, the
-# manifest and the contact sheet. Needs Debian's librsvg2-bin, sox, lame,
-# espeak-ng, fonts-quicksand and python3 (python3-pil for the contact sheet).
+# manifest, the contact sheet and the app's icons (assets/icons/). Needs
+# Debian's librsvg2-bin, sox, lame, espeak-ng, fonts-quicksand and python3
+# (python3-pil for the contact sheet and the PNG optimiser).
 # Deterministic: the same sources give the same files.
 set -euo pipefail
 
@@ -37,6 +38,9 @@ render() {
 export -f render
 ls "$ART"/svg/*.svg | xargs -P "$(nproc)" -I{} bash -c 'render "$1" "$2"' _ {} "$OUT"
 "$PY" "$ROOT/tools/assets/optimise_png.py" "$OUT"
+
+echo "== app icons"
+(cd "$ROOT/tools/assets" && "$PY" icons.py "$ROOT")
 
 echo "== particle descriptions"
 "$PY" "$ROOT/tools/assets/particles.py" "$ART/particles"

@@ -25,7 +25,9 @@ const AssetPack& pack() { return AssetPack::instance(); }
 
 std::set<std::string> filesInPack() {
   std::set<std::string> names;
-  for (const auto& e : fs::directory_iterator(AssetPack::root() / "assets")) names.insert(e.path().filename().string());
+  for (const auto& e : fs::directory_iterator(AssetPack::root() / "assets")) {
+    if (e.is_regular_file()) names.insert(e.path().filename().string());  // icons/ lies beside the pack
+  }
   return names;
 }
 

@@ -27,6 +27,8 @@ def main(assets, wavs, out):
     rows = ["# file\tkind\twidth\theight\tseconds"]
     for name in sorted(os.listdir(assets)):
         path = os.path.join(assets, name)
+        if os.path.isdir(path):
+            continue  # the app's icons: beside the pack, not read by the game
         if name.endswith(".png"):
             w, h = png_size(path)
             rows.append("%s\tpicture\t%d\t%d\t-" % (name, w, h))

@@ -311,11 +311,9 @@ def level_bg(s):
     s.add(rect(0, H - 60, W, 60, s.shade("#ff9f43"), stroke=OUTLINE, sw=6))
 
 
-def loading_screen(s):
-    s.add(rect(0, 0, W, H, s.radial("#d8c6ff", "#9b7be8"), stroke=None))
-    s.add(*bubbles_deco(13, 30, (0, 0, W, H), 10, 44, .7))
-    # a smiling soap bubble with a sponge friend
-    cx, cy = 512, 330
+def smiling_bubble(s, cx, cy):
+    """The loading screen's smiling soap bubble (radius 150) with its sponge friend
+    at its lower right; the app's icon shows the same pair."""
     s.add(circle(cx, cy, 150, s.radial("#ffffff", "#bfe8ff", .5, .95), "#5a8fc0", 7))
     s.add(highlight(cx - 60, cy - 70, 40, 22, .9, -30))
     s.add(circle(cx - 45, cy - 10, 12, OUTLINE, None), circle(cx + 45, cy - 10, 12, OUTLINE, None))
@@ -323,9 +321,16 @@ def loading_screen(s):
     s.add(path("M%s %s Q%s %s %s %s" % (f(cx - 45), f(cy + 35), f(cx), f(cy + 80), f(cx + 45), f(cy + 35)), "none", OUTLINE, 7))
     s.add(circle(cx - 80, cy + 30, 14, "#ff8fb1", None, extra=' opacity="0.6"'),
           circle(cx + 80, cy + 30, 14, "#ff8fb1", None, extra=' opacity="0.6"'))
-    s.add(rect(660, 380, 110, 80, s.shade("#ffd45c"), rx=18, sw=6), rect(660, 360, 110, 30, s.shade("#7bd389"), rx=12, sw=6))
-    s.add(circle(695, 420, 6, OUTLINE, None), circle(735, 420, 6, OUTLINE, None),
-          path("M700 438 Q715 450 730 438", "none", OUTLINE, 4))
+    x, y = cx + 148, cy + 30
+    s.add(rect(x, y + 20, 110, 80, s.shade("#ffd45c"), rx=18, sw=6), rect(x, y, 110, 30, s.shade("#7bd389"), rx=12, sw=6))
+    s.add(circle(x + 35, y + 60, 6, OUTLINE, None), circle(x + 75, y + 60, 6, OUTLINE, None),
+          path("M%s %s Q%s %s %s %s" % (f(x + 40), f(y + 78), f(x + 55), f(y + 90), f(x + 70), f(y + 78)), "none", OUTLINE, 4))
+
+
+def loading_screen(s):
+    s.add(rect(0, 0, W, H, s.radial("#d8c6ff", "#9b7be8"), stroke=None))
+    s.add(*bubbles_deco(13, 30, (0, 0, W, H), 10, 44, .7))
+    smiling_bubble(s, 512, 330)
     # the word ends just left of the three dots at P(605..675, 181)
     s.add(label(585, Y(181) + 22, 66, "Loading", "#ffffff", anchor="end", sw=11))
 
