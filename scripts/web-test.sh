@@ -17,4 +17,4 @@ fi
 cd tests/web
 # The pinned test library only; the browser is Debian's.
 PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
-node --test --test-timeout=300000 page.test.mjs
+node --test --test-timeout=300000 page.test.mjs serve.test.mjs

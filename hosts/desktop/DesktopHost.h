@@ -34,6 +34,8 @@ class DesktopHost {
 
  private:
   std::string openWindow();
+  // The title bar's and task switcher's picture, from the icons beside the pack.
+  void setWindowIcon();
   void launch();
   void handle(const SDL_Event& event);
   void runFrame();

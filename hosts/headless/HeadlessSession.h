@@ -21,7 +21,7 @@ class HeadlessSession {
  public:
   struct Options {
     engine::Size windowSize{1024, 768};
-    std::filesystem::path assets;  // empty: the project's asset pack
+    std::filesystem::path assets;  // empty: PackFolder::find()
     std::uint32_t seed = 20261222u;
   };
   static constexpr int kBackKey = 6;
