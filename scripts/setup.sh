@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a command needs, by profile:
-#   scripts/setup.sh [PROFILE...]   play, test, web or demo; default test
+#   scripts/setup.sh [PROFILE...]   play, test, web, demo or assets; default test
 # play: what building and opening the game window needs. web: play and the browser
 # page (its compiler and the browser its test drives). test: everything the test
-# command runs, the page included. demo: test and ffmpeg.
+# command runs, the page included. demo: test and ffmpeg. assets: what
+# tools/make-assets.sh draws, synthesises and encodes the pack with.
 # Safe to run again: it installs only what is missing. Root runs apt directly,
 # anyone else through sudo.
 set -euo pipefail
@@ -31,6 +32,8 @@ test=(
   desktop-file-utils
 )
 
+assets=(librsvg2-bin sox lame espeak-ng fonts-quicksand python3-pil)
+
 profiles=("$@")
 [ ${#profiles[@]} -gt 0 ] || profiles=(test)
 packages=()
@@ -40,8 +43,9 @@ for profile in "${profiles[@]}"; do
     web) packages+=("${play[@]}" "${web[@]}") ;;
     test) packages+=("${play[@]}" "${web[@]}" "${test[@]}") ;;
     demo) packages+=("${play[@]}" "${web[@]}" "${test[@]}" ffmpeg) ;;
+    assets) packages+=("${assets[@]}") ;;
     *)
-      echo "usage: scripts/setup.sh [play|test|web|demo]..." >&2
+      echo "usage: scripts/setup.sh [play|test|web|demo|assets]..." >&2
       exit 2
       ;;
   esac
