@@ -43,7 +43,11 @@ fi
 "$usr/bin/pellinqua" --help >"$scratch/help.txt" || fail "--help failed"
 grep -q '^usage: pellinqua' "$scratch/help.txt" || fail "--help printed no usage"
 
-"$usr/bin/pellinqua" --report --exit-after 1 >"$scratch/report.txt" 2>"$scratch/stderr.txt" || {
+# In the sanitized build, the GL driver leaks a few bytes from a library unloaded
+# by exit, which a leak check cannot name to suppress (the window test says the
+# same); the host's own code is leak-checked in-process by the other tests.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  "$usr/bin/pellinqua" --report --exit-after 1 >"$scratch/report.txt" 2>"$scratch/stderr.txt" || {
   cat "$scratch/report.txt" "$scratch/stderr.txt" >&2
   fail "the installed game failed"
 }
