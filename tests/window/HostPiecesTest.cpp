@@ -108,8 +108,8 @@ TEST(DesktopOptions, ReadsTheCommandLine) {
 }
 
 TEST(DesktopOptions, HelpStopsTheParseWhereverItStands) {
-  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-           {"--help"}, {"-h"}, {"--size", "568x320", "--help"}, {"-h", "--colour"}}) {
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{"--help"}, {"-h"}, {"--size", "568x320", "--help"}, {"-h", "--colour"}}) {
     const auto parsed = DesktopOptions::parse(arguments);
     ASSERT_TRUE(std::holds_alternative<DesktopOptions>(parsed)) << arguments[0];
     EXPECT_TRUE(std::get<DesktopOptions>(parsed).help) << arguments[0];
