@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
-# Records the autoplay and films it: docs/autoplay.gif (the README's picture),
-# build/demo/autoplay.mp4, and docs/autoplay.md (time and touches per room).
+# Records the autoplay and films it: docs/autoplay.gif (the README's picture: one
+# room at the game's own speed), docs/phone.png (that room on a phone held
+# sideways), build/demo/autoplay.mp4 (the whole game at twice the speed), and
+# docs/autoplay.md (time and touches per room).
 # Installs ffmpeg on demand. Options go to tools/demo.py (--frames DIR keeps the shots).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-command -v ffmpeg >/dev/null || bash scripts/setup.sh --demo
+bash scripts/setup.sh demo
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc 2>/dev/null || echo 2)" --target pellinqua-driver autoplay_tests
 
 mkdir -p build/demo
 filter=--gtest_filter=AutoplayTest.*
-PELLINQUA_AUTOPLAY_BY_LOOKING=1 PELLINQUA_AUTOPLAY_TRANSCRIPT=build/demo/autoplay.txt \
-  PELLINQUA_AUTOPLAY_REPORT=build/demo/by-looking.md build/bin/autoplay_tests --gtest_brief=1 "$filter"
-PELLINQUA_AUTOPLAY_REPORT=build/demo/by-room.md build/bin/autoplay_tests --gtest_brief=1 "$filter"
+PELLINQUA_AUTOPLAY_BY_LOOKING=1 PELLINQUA_AUTOPLAY_REPORT=build/demo/by-looking.md \
+  build/bin/autoplay_tests --gtest_brief=1 "$filter"
+# The film is of the rooms' own children: they play as a child who has been shown how.
+PELLINQUA_AUTOPLAY_TRANSCRIPT=build/demo/autoplay.txt PELLINQUA_AUTOPLAY_REPORT=build/demo/by-room.md \
+  build/bin/autoplay_tests --gtest_brief=1 "$filter"
 {
   cat <<'TEXT'
 # The autoplay, room by room
@@ -46,7 +50,7 @@ who looks plays it.
 
 What `scripts/demo.sh` measured on its last run (the test prints the same
 tables): virtual time from the room on screen to clean, and fingers put down
-(a tap is one). The demo films the child who looks.
+(a tap is one). The demo films the rooms' own children.
 
 By looking at the scene:
 

@@ -1,42 +1,66 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project needs to build, test and play.
+# Installs the Debian packages a command needs, by profile:
+#   scripts/setup.sh [PROFILE...]   play, test, web, demo or assets; default test
+# play: what building and opening the game window needs. web: play and the browser
+# page (its compiler and the browser its test drives). test: everything the test
+# command runs, the page included. demo: test and ffmpeg. assets: what
+# tools/make-assets.sh draws, synthesises and encodes the pack with.
 # Safe to run again: it installs only what is missing. Root runs apt directly,
 # anyone else through sudo.
 set -euo pipefail
 
-packages=(
-  # build and test
+play=(
   build-essential cmake ninja-build pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
-  # libraries the game and its hosts use
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libpugixml-dev libstb-dev nlohmann-json3-dev
-  # tests that write pictures too large to commit; the window's decoding ahead
+  # the window's decoding ahead
   libpng-dev
+)
+web=(
+  # its compiler, pugixml's source tools, and the browser its test drives
+  emscripten dpkg-dev chromium
+)
+test=(
+  libgtest-dev libgmock-dev libbenchmark-dev
   # libFuzzer and its sanitizers (scripts/fuzz.sh)
   clang libclang-rt-14-dev
   # the screenshot sheet and the room test pictures
   python3-pil
   # window tests without a display
   xvfb xdotool imagemagick
-  # the browser page: its compiler, pugixml's source tools, and the browser its test drives
-  emscripten dpkg-dev chromium
+  # the package test checks the desktop entry it installs
+  desktop-file-utils
 )
-# The demo recording (scripts/demo.sh) also needs ffmpeg; only it asks for it.
-if [ "${1:-}" = "--demo" ]; then
-  packages+=(ffmpeg)
-fi
+
+assets=(librsvg2-bin sox lame espeak-ng fonts-quicksand python3-pil)
+
+profiles=("$@")
+[ ${#profiles[@]} -gt 0 ] || profiles=(test)
+packages=()
+for profile in "${profiles[@]}"; do
+  case $profile in
+    play) packages+=("${play[@]}") ;;
+    web) packages+=("${play[@]}" "${web[@]}") ;;
+    test) packages+=("${play[@]}" "${web[@]}" "${test[@]}") ;;
+    demo) packages+=("${play[@]}" "${web[@]}" "${test[@]}" ffmpeg) ;;
+    assets) packages+=("${assets[@]}") ;;
+    *)
+      echo "usage: scripts/setup.sh [play|test|web|demo|assets]..." >&2
+      exit 2
+      ;;
+  esac
+done
 # The page's test runs on Node and npm; the machine may bring its own build of both.
-if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+if printf '%s\n' "${packages[@]}" | grep -qx chromium && { ! command -v node >/dev/null || ! command -v npm >/dev/null; }; then
   packages+=(nodejs npm)
 fi
 
 missing=()
-for package in "${packages[@]}"; do
+for package in $(printf '%s\n' "${packages[@]}" | sort -u); do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
 if [ ${#missing[@]} -eq 0 ]; then
-  echo "setup: everything is installed"
+  echo "setup: everything for ${profiles[*]} is installed"
   exit 0
 fi
 

@@ -29,6 +29,6 @@ run build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run build-asan -DCMAKE_BUILD_TYPE=Debug -DPELLINQUA_SANITIZE=ON
 # libFuzzer on the readers of outside input, a few seconds each; scripts/fuzz.sh runs longer.
 bash scripts/fuzz.sh --fresh "${PELLINQUA_FUZZ_SECONDS:-5}"
-echo "== all tests passed on both builds"
 echo "== browser page"
 bash scripts/web-test.sh
+echo "== all tests passed: both builds, the fuzzing and the browser page"

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh
+bash scripts/setup.sh web
 # Debian's Emscripten finds its JavaScript tools (acorn) there.
 export NODE_PATH=/usr/share/nodejs
 deps=$(pwd)/build-web-deps/pugixml

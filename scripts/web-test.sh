@@ -18,4 +18,4 @@ cd tests/web
 # The pinned test library only; the browser is Debian's.
 PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
 # The files run side by side, each with its own browser.
-node --test --test-timeout=600000 page.test.mjs app.test.mjs rooms.test.mjs
+node --test --test-timeout=600000 page.test.mjs app.test.mjs rooms.test.mjs serve.test.mjs

@@ -3,7 +3,7 @@
 # tools/assets/: pictures from SVG, particle descriptions, sounds, the
 # manifest, the contact sheet and the app's icons (assets/icons/). Needs
 # Debian's librsvg2-bin, sox, lame, espeak-ng, fonts-quicksand and python3
-# (python3-pil for the contact sheet and the PNG optimiser).
+# (python3-pil for the contact sheet and the PNG optimiser): scripts/setup.sh assets.
 # Deterministic: the same sources give the same files.
 set -euo pipefail
 

@@ -399,36 +399,30 @@ def play(drive, shoot):
     shoot("garden at its start")
     clean_garden(drive, shoot)
     shoot("garden at its end")
-    drive.tap("SettingItem1.png")
-    drive("wait 1.2")
-    drive.tap("SettingItem2.png")
-    drive.wait_for("Level_screen", 10)
-    drive("wait 1.1")
-    for _ in range(3):
-        drive.tap("ls_next.png")
-        drive("wait 1.4")
-    shoot("level selection, bathroom")
-    drive.tap("ls_level_4.png")
-    drive.wait_for("BathRoomViewCleanning", 3)
-    drive("wait 1.5")
-    shoot("bathroom at its start")
+    # The rooms in level selection's order.
+    visit(drive, shoot, 2, "RoomCleanning", "bedroom", clean_bedroom, 1.0)
+    visit(drive, shoot, 3, "kitchenCleaningView", "kitchen", clean_kitchen, 1.5)
+    visit(drive, shoot, 4, "BathRoomViewCleanning", "bathroom", clean_bathroom_from_its_panel, 1.5,
+          page_shot="level selection, bathroom")
+    # The tray is in and the hand on its way to the dirt.
+    visit(drive, shoot, 5, "ToilateView", "toilet", clean_toilet, 1.9)
+    visit(drive, shoot, 6, "ShinkView", "sink", clean_sink, 1.0)
+
+
+def clean_bathroom_from_its_panel(drive, shoot):
+    """The settings panel opened and closed again, then the bathroom cleaned."""
     drive.tap("SettingItem1.png")
     drive("wait 1.2")
     shoot("settings panel open")
     drive.tap("SettingItem1.png")
     drive("wait 1.5")
     clean_bathroom(drive, shoot)
-    shoot("bathroom at its end")
-    visit(drive, shoot, 3, "kitchenCleaningView", "kitchen", clean_kitchen, 1.5)
-    visit(drive, shoot, 6, "ShinkView", "sink", clean_sink, 1.0)
-    # The tray is in and the hand on its way to the dirt.
-    visit(drive, shoot, 5, "ToilateView", "toilet", clean_toilet, 1.9)
-    visit(drive, shoot, 2, "RoomCleanning", "bedroom", clean_bedroom, 1.0)
 
 
-def visit(drive, shoot, level, room_class, name, clean, settle):
+def visit(drive, shoot, level, room_class, name, clean, settle, page_shot=None):
     """From the room on screen out through the settings panel, paging level
-    selection to `level`, into that room, which `clean` then plays to its end."""
+    selection to `level` (photographed as `page_shot`, if given), into that room,
+    which `clean` then plays to its end."""
     drive.tap("SettingItem1.png")
     drive("wait 1.3")
     drive.tap("SettingItem2.png")
@@ -437,6 +431,8 @@ def visit(drive, shoot, level, room_class, name, clean, settle):
     for _ in range(level - 1):
         drive.tap("ls_next.png")
         drive("wait 1.4")
+    if page_shot:
+        shoot(page_shot)
     drive.tap(f"ls_level_{level}.png")
     drive.wait_for(room_class, 3)
     drive(f"wait {settle}")

@@ -2,9 +2,11 @@
 
 #include <dlfcn.h>
 #include <link.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "engine/Random.h"
 #include "engine/View.h"
 #include "hosts/common/FrameClock.h"
+#include "hosts/common/PackFolder.h"
 #include "hosts/desktop/DecodeAhead.h"
 #include "hosts/desktop/SdlAudio.h"
 #include "hosts/render/SceneRenderer.h"
@@ -57,6 +60,7 @@ std::string DesktopHost::openWindow() {
                              static_cast<int>(options_.windowSize.width), static_cast<int>(options_.windowSize.height),
                              flags);
   if (!window_) return SDL_GetError();
+  setWindowIcon();
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) return SDL_GetError();
@@ -84,6 +88,19 @@ void DesktopHost::keepGlDriverLoaded() {
   for (const std::string& driver : drivers) dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
+void DesktopHost::setWindowIcon() {
+  // The icons stay with the installed or built pack whatever --assets names.
+  const std::filesystem::path file = PackFolder::find() / "icons/pellinqua-64.png";
+  SDL_Surface* icon = IMG_Load(file.c_str());
+  if (!icon) {
+    std::fprintf(stderr, "pellinqua: warning: %s: no window icon (%s)\n", file.c_str(), IMG_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+  report_.line("icon " + file.string());
+}
+
 engine::Size DesktopHost::windowSize() const {
   int width = 0, height = 0;
   SDL_GetWindowSize(window_, &width, &height);
@@ -93,8 +110,8 @@ engine::Size DesktopHost::windowSize() const {
 void DesktopHost::launch() {
   engine::Director::instance().shutdown();
   engine::View::setHostFrameSize(windowSize());
-  engine::Assets::setFolder(options_.assets.empty() ? std::filesystem::path(PELLINQUA_DEFAULT_ASSETS)
-                                                    : options_.assets);
+  engine::Assets::setFolder(options_.assets.empty() ? PackFolder::find() : options_.assets);
+  report_.line("assets " + engine::Assets::folder().string());
   engine::Random::seed(std::random_device{}());
   engine::AudioEngine::instance().setBackend(std::make_unique<SdlAudio>());
   AdBridge::install(&ads_);

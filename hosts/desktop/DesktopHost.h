@@ -35,6 +35,8 @@ class DesktopHost {
  private:
   std::string openWindow();
   static void keepGlDriverLoaded();
+  // The title bar's and task switcher's picture, from the icons beside the pack.
+  void setWindowIcon();
   void launch();
   void handle(const SDL_Event& event);
   void runFrame();

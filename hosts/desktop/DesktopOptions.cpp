@@ -36,7 +36,7 @@ bool parseSeconds(const std::string& text, double& seconds) {
 }  // namespace
 
 const char* DesktopOptions::usage() {
-  return "usage: pellinqua [--size WxH] [--fullscreen] [--assets DIR] [--ads none|placeholder]\n"
+  return "usage: pellinqua [--help] [--size WxH] [--fullscreen] [--assets DIR] [--ads none|placeholder]\n"
          "                 [--test-answers yes|no] [--exit-after SECONDS] [--report]\n";
 }
 
@@ -44,6 +44,10 @@ std::variant<DesktopOptions, std::string> DesktopOptions::parse(const std::vecto
   DesktopOptions options;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& option = arguments[i];
+    if (option == "--help" || option == "-h") {
+      options.help = true;
+      return options;
+    }
     if (option == "--fullscreen") {
       options.fullscreen = true;
     } else if (option == "--report") {

@@ -16,11 +16,12 @@ class DesktopOptions {
 
   engine::Size windowSize = kLandscapeDesignSize;  // the design grid, pixel for pixel
   bool fullscreen = false;
-  std::filesystem::path assets;  // empty: the project's asset pack
+  std::filesystem::path assets;  // empty: PackFolder::find()
   Ads ads = Ads::None;
   Answer exitAnswer = Answer::Ask;
   double exitAfterSeconds = -1;  // negative: runs until closed
   bool report = false;
+  bool help = false;  // --help or -h: print the usage and stop
 
   // The options, or a message naming what is wrong.
   static std::variant<DesktopOptions, std::string> parse(const std::vector<std::string>& arguments);

@@ -13,6 +13,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "pellinqua: %s\n%s", error->c_str(), DesktopOptions::usage());
     return 2;
   }
+  if (std::get<DesktopOptions>(parsed).help) {
+    std::fputs(DesktopOptions::usage(), stdout);
+    return 0;
+  }
   DesktopHost host(std::get<DesktopOptions>(parsed));
   if (!host.openError().empty()) {
     std::fprintf(stderr,

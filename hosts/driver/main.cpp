@@ -15,7 +15,10 @@
 
 namespace {
 
-void usage() { std::cerr << "usage: pellinqua-driver [--size WxH] [--assets DIR] [--seed N] [--script FILE]\n"; }
+void usage(std::ostream& out) {
+  out << "usage: pellinqua-driver [--help] [--size WxH] [--assets DIR] [--seed N] [--script FILE]\n"
+         "Reads one command per line (standard input or the script) and answers each with one line of JSON.\n";
+}
 
 std::optional<engine::Size> parseSize(const std::string& text) {
   unsigned width = 0, height = 0;
@@ -39,8 +42,12 @@ int main(int argc, char** argv) {
   std::string script;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
+    if (option == "--help" || option == "-h") {
+      usage(std::cout);
+      return 0;
+    }
     if (i + 1 >= argc) {
-      usage();
+      usage(std::cerr);
       return 2;
     }
     const std::string value = argv[++i];
@@ -63,7 +70,7 @@ int main(int argc, char** argv) {
     } else if (option == "--script") {
       script = value;
     } else {
-      usage();
+      usage(std::cerr);
       return 2;
     }
   }

@@ -9,6 +9,7 @@
 #include "engine/Random.h"
 #include "engine/RecordingAudio.h"
 #include "engine/View.h"
+#include "hosts/common/PackFolder.h"
 #include "screens/ScreenTable.h"
 #include "shell/ExitDialog.h"
 #include "shell/GameState.h"
@@ -18,7 +19,7 @@ HeadlessSession::HeadlessSession(const Options& options) {
   ScreenTable::install();
   resetGameState();
   engine::View::setHostFrameSize(options.windowSize);
-  engine::Assets::setFolder(options.assets.empty() ? std::filesystem::path(PELLINQUA_DEFAULT_ASSETS) : options.assets);
+  engine::Assets::setFolder(options.assets.empty() ? PackFolder::find() : options.assets);
   engine::Random::seed(options.seed);
   auto audio = std::make_unique<engine::RecordingAudio>();
   audio_ = audio.get();

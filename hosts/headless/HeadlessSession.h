@@ -22,7 +22,7 @@ class HeadlessSession {
  public:
   struct Options {
     engine::Size windowSize = kLandscapeDesignSize;  // the design grid, pixel for pixel
-    std::filesystem::path assets;                    // empty: the project's asset pack
+    std::filesystem::path assets;                    // empty: PackFolder::find()
     std::uint32_t seed = 20261222u;
   };
 

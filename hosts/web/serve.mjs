@@ -102,6 +102,13 @@ if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.me
     console.error(`web-serve: ${error.message}\nusage: serve.mjs [--dir DIR] [--bind ADDRESS] [--port N]`);
     process.exit(2);
   }
-  const { url } = await serve(options);
+  let url;
+  try {
+    ({ url } = await serve(options));
+  } catch (error) {
+    if (error.code !== 'EADDRINUSE') throw error;
+    console.error(`web-serve: port ${options.port} on ${options.bind} is in use; pick another with --port N, for example --port ${options.port + 1}`);
+    process.exit(1);
+  }
   console.log(`web-serve: serving ${options.dir} at ${url} (Ctrl-C stops)`);
 }

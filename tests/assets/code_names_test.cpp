@@ -12,6 +12,7 @@
 #include <string>
 
 #include "AssetPack.h"
+#include "menus/Level_screen.h"
 
 namespace fs = std::filesystem;
 
@@ -120,7 +121,8 @@ TEST(AssetNames, EveryFileOfThePackIsUsed) {
 
 TEST(AssetNames, NumberedFormatsExpandOverTheirFiles) {
   EXPECT_EQ(expand("BC_Dust_%d.png").size(), 7u);
-  EXPECT_EQ(expand("ls_level_%d.png").size(), 6u);
+  // One thumbnail for each page of level selection.
+  EXPECT_EQ(expand("ls_level_%d.png").size(), std::size_t(Level_screen::kLastRoom));
   EXPECT_EQ(expand("SettingItem%d.png").size(), 4u);
   EXPECT_EQ(expand("GV_Dust_%d.png").size(), 15u);
   EXPECT_TRUE(expand("NoSuch_%d.png").empty());

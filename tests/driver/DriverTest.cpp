@@ -163,6 +163,21 @@ TEST(DriverBinaryTest, TheSameScriptGivesTheSameOutput) {
   EXPECT_EQ(runDriver(script, "--seed 5"), runDriver(script, "--seed 5"));
 }
 
+TEST(DriverBinaryTest, HelpPrintsTheUsageAndSucceeds) {
+  for (const char* option : {"--help", "-h"}) {
+    const std::string command = std::string(PELLINQUA_DRIVER) + " " + option + " </dev/null 2>/dev/null";
+    std::string output;
+    int status = -1;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+      char buffer[512];
+      while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+      status = pclose(pipe);
+    }
+    EXPECT_EQ(status, 0) << option;
+    EXPECT_TRUE(output.starts_with("usage: pellinqua-driver")) << option << ": " << output;
+  }
+}
+
 TEST(DriverBinaryTest, RejectsBadOptions) {
   for (const char* options : {"--size 1024", "--size 0x768", "--seed minus", "--frobnicate 1"}) {
     const std::string command = std::string(PELLINQUA_DRIVER) + " " + options + " </dev/null >/dev/null 2>&1";

@@ -6,6 +6,7 @@
 
 #include "EngineTest.h"
 #include "hosts/headless/DriverSession.h"
+#include "menus/Level_screen.h"
 
 using nlohmann::json;
 
@@ -68,19 +69,19 @@ TEST_F(DriverScriptTest, ReachesLevelSelectionPagesThroughTheRoomsAndMutesFromTh
   EXPECT_LE(ads[2]["t"].get<double>(), pressed);
 
   run("wait 1.0");
-  for (int room = 2; room <= 6; ++room) {
+  for (int room = Level_screen::kFirstRoom + 1; room <= Level_screen::kLastRoom; ++room) {
     run("tap 913 391");
     run("wait 1.3");
     EXPECT_EQ(state()["level_count"], room);
     EXPECT_EQ(image("ls_level_" + std::to_string(room) + ".png"), "ls_level_" + std::to_string(room) + ".png");
   }
-  EXPECT_EQ(run("find ls_next.png")["nodes"][0]["opacity"], 150);
-  for (int room = 5; room >= 1; --room) {
+  EXPECT_EQ(run("find ls_next.png")["nodes"][0]["opacity"], Level_screen::kDimmedOpacity);
+  for (int room = Level_screen::kLastRoom - 1; room >= Level_screen::kFirstRoom; --room) {
     run("tap 87 386");
     run("wait 1.3");
     EXPECT_EQ(state()["level_count"], room);
   }
-  EXPECT_EQ(run("find ls_prev.png")["nodes"][0]["opacity"], 150);
+  EXPECT_EQ(run("find ls_prev.png")["nodes"][0]["opacity"], Level_screen::kDimmedOpacity);
 
   run("key back");
   run("wait 0.5");

@@ -131,14 +131,14 @@ TEST_F(LevelScreenTest, PictureComingInSwingsPastTheCentreAndSettlesThere) {
   EXPECT_EQ(picture->numberOfRunningActions(), 0);
 }
 
-TEST_F(LevelScreenTest, PagingStaysWithinTheSixRooms) {
-  pageTo(6);
+TEST_F(LevelScreenTest, PagingStaysWithinTheRooms) {
+  pageTo(Level_screen::kLastRoom);
   EXPECT_EQ(next->opacity(), Level_screen::kDimmedOpacity);
   EXPECT_EQ(prev->opacity(), Level_screen::kActiveOpacity);
-  EXPECT_EQ(thumbnail()->imageFile(), numberedFile(6));
+  EXPECT_EQ(thumbnail()->imageFile(), numberedFile(Level_screen::kLastRoom));
   tap(next->position());
   seconds(Level_screen::kPagingSeconds);
-  EXPECT_EQ(level_count, 6);
+  EXPECT_EQ(level_count, Level_screen::kLastRoom);
   EXPECT_TRUE(takeEffects().empty());
 
   pageTo(1);
@@ -244,7 +244,7 @@ TEST_F(LevelScreenTest, ChoosingTakesTheRoomShownAtThatMoment) {
 }
 
 TEST_F(LevelScreenTest, RoomNumbersWithoutARoomOpenNothing) {
-  for (const int number : {0, 7, -1}) {
+  for (const int number : {0, Level_screen::kLastRoom + 1, -1}) {
     which_level = number;
     dynamic_cast<Level_screen*>(runningLayer())->ReplaceScene();
     frames(1);

@@ -5,6 +5,7 @@
 
 #include "RoomFixture.h"
 #include "engine/Scene.h"
+#include "menus/Level_screen.h"
 #include "rooms/BathRoomViewCleanning.h"
 #include "rooms/GardenView.h"
 #include "rooms/RoomCleanning.h"
@@ -43,7 +44,7 @@ TEST_F(RoomTableTest, EveryBuiltRoomHasItsSceneFactoryAndTheOthersNone) {
     ASSERT_TRUE(factory) << room.number;
     EXPECT_TRUE(room.isItsScene(factory())) << room.number;
   }
-  for (int room : std::initializer_list<int>{0, 7}) {
+  for (int room : std::initializer_list<int>{0, Level_screen::kLastRoom + 1}) {
     EXPECT_FALSE(RoomTable::sceneFactory(room)) << room;
   }
 }

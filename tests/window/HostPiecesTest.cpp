@@ -108,6 +108,16 @@ TEST(DesktopOptions, ReadsTheCommandLine) {
   EXPECT_LT(defaults.exitAfterSeconds, 0);
 }
 
+TEST(DesktopOptions, HelpStopsTheParseWhereverItStands) {
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{"--help"}, {"-h"}, {"--size", "568x320", "--help"}, {"-h", "--colour"}}) {
+    const auto parsed = DesktopOptions::parse(arguments);
+    ASSERT_TRUE(std::holds_alternative<DesktopOptions>(parsed)) << arguments[0];
+    EXPECT_TRUE(std::get<DesktopOptions>(parsed).help) << arguments[0];
+  }
+  EXPECT_FALSE(std::get<DesktopOptions>(DesktopOptions::parse({"--report"})).help);
+}
+
 TEST(DesktopOptions, BadLinesAreNamed) {
   struct Case {
     std::vector<std::string> arguments;

@@ -1,4 +1,4 @@
-"""Everyday objects: litter, toys, tools, buttons and props.
+"""Everyday objects: litter, tools, buttons and props.
 
 Every function draws into an Svg of the size the registry gives it; the
 shapes keep a margin of a few pixels for the outline.
@@ -80,20 +80,6 @@ def apple_core(s, c="#ff6b6b"):
     s.add(line(cx, h * .12, cx + 3, h * .02, "#6b4a2a", 4))
 
 
-def sock(s, c="#ff8fb1"):
-    w, h = s.w, s.h
-    d = "M%s %s L%s %s L%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z" % (
-        f(w * .3), f(h * .08), f(w * .62), f(h * .08), f(w * .62), f(h * .55),
-        f(w * .95), f(h * .6), f(w * .9), f(h * .8), f(w * .45), f(h * .92),
-        f(w * .25), f(h * .85), f(w * .3), f(h * .6))
-    s.add(path(d, s.shade(c)))
-    s.add(rect(w * .28, h * .06, w * .36, h * .14, "#ffffff", rx=4, sw=4))
-    for k in (.32, .44):
-        s.add(line(w * .31, h * k, w * .61, h * k, lighter(c, .5), 5))
-    s.add(path("M%s %s Q%s %s %s %s" % (f(w * .78), f(h * .62), f(w * .92), f(h * .68), f(w * .86), f(h * .8)),
-               "none", lighter(c, .5), 5))
-
-
 def leaf(s, c="#ff9f43"):
     w, h = s.w, s.h
     d = "M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (
@@ -105,21 +91,6 @@ def leaf(s, c="#ff9f43"):
         x, y = w * (.12 + .68 * t), h * (.84 - .64 * t)
         s.add(line(x, y, x + w * .14, y + h * .1, darker(c, .3), 2.5), line(x, y, x - w * .06, y - h * .16, darker(c, .3), 2.5))
     s.add(line(w * .12, h * .82, w * .04, h * .95, "#7a4b25", 4))
-
-
-def toy_car(s, c="#ff5a5f"):
-    w, h = s.w, s.h
-    s.add(path("M%s %s L%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z" % (
-        f(w * .08), f(h * .72), f(w * .08), f(h * .5), f(w * .1), f(h * .42), f(w * .28), f(h * .4),
-        f(w * .92), f(h * .42), f(w * .96), f(h * .72), f(w * .5), f(h * .74)), s.shade(c)))
-    s.add(path("M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z" % (
-        f(w * .26), f(h * .42), f(w * .3), f(h * .14), f(w * .5), f(h * .14),
-        f(w * .62), f(h * .14), f(w * .76), f(h * .42), f(w * .26), f(h * .42)), lighter(c, .15)))
-    s.add(path("M%s %s L%s %s L%s %s L%s %s Z" % (f(w * .34), f(h * .38), f(w * .38), f(h * .22),
-                                              f(w * .62), f(h * .22), f(w * .68), f(h * .38)), "#bfe6ff", sw=3))
-    for x in (.27, .75):
-        s.add(circle(w * x, h * .74, h * .14, "#3d3d4d", sw=4), circle(w * x, h * .74, h * .05, "#d9dde3", None))
-    s.add(circle(w * .92, h * .52, 3.5, "#ffe066", None))
 
 
 def juice_box(s, c="#7bd389"):
@@ -155,78 +126,45 @@ def paper_cup(s, c="#ff6b9a"):
     ], "rotate(-24 %s %s)" % (f(w / 2), f(h / 2))))
 
 
-def ball(s, c="#ff5a5f"):
+def wrapper(s, c="#ff6b6b"):
+    """An empty crisp packet, crimped at both ends and torn open at one corner."""
     w, h = s.w, s.h
-    r = min(w, h) * .42
-    s.add(circle(w / 2, h / 2, r, s.shade(c)))
-    s.add(path("M%s %s Q%s %s %s %s" % (f(w / 2 - r), f(h / 2), f(w / 2), f(h / 2 + r * .5), f(w / 2 + r), f(h / 2)),
-               "none", "#ffffff", 6))
-    s.add(path("M%s %s Q%s %s %s %s" % (f(w / 2), f(h / 2 - r), f(w / 2 - r * .5), f(h / 2), f(w / 2), f(h / 2 + r)),
-               "none", "#ffe066", 6))
-    s.add(circle(w / 2, h / 2, r, "none"))
-    s.add(highlight(w / 2 - r * .4, h / 2 - r * .45, r * .25, r * .15, .65, -30))
-
-
-def book(s, c="#5dade2"):
-    w, h = s.w, s.h
+    top, bottom = h * .24, h * .76
+    left, right = w * .16, w * .84
+    teeth = [(left - w * .08 * (i % 2), top + (bottom - top) * i / 6) for i in range(7)]
+    body = [(left, top), (w * .5, top + h * .05), (right - w * .1, top - h * .02), (right, top + h * .08)]
+    body += [(right + w * .08 * (i % 2), top + h * .08 + (bottom - top - h * .08) * i / 5) for i in range(1, 6)]
+    body += [(w * .5, bottom - h * .04), (left, bottom)] + teeth[::-1]
     s.add(group([
-        rect(w * .12, h * .22, w * .76, h * .56, "#fff7e6", rx=5),
-        rect(w * .1, h * .18, w * .78, h * .54, s.shade(c), rx=7),
-        rect(w * .1, h * .18, w * .12, h * .54, darker(c, .2), rx=5),
-        rounded_star(w * .56, h * .45, h * .16, h * .07, "#ffe066", sw=3),
-    ], "rotate(-8 %s %s)" % (f(w / 2), f(h / 2))))
+        poly(body, s.shade(c), sw=4),
+        # the silver inside where the corner is torn away
+        poly([(right - w * .1, top - h * .02), (right, top + h * .08), (right - w * .04, top + h * .16)], "#d9dde3", sw=3),
+        line(w * .3, top + h * .06, w * .36, bottom - h * .08, darker(c, .25), 2.5),
+        line(w * .64, top + h * .1, w * .58, bottom - h * .1, darker(c, .25), 2.5),
+        circle(w * .48, h * .5, h * .12, "#ffe066", sw=3),
+        highlight(w * .4, h * .36, w * .08, h * .03, .6, -10),
+    ], "rotate(-10 %s %s)" % (f(w / 2), f(h / 2))))
 
 
-def toy_block(s, c="#ffd84d"):
+def carton(s, c="#5dade2"):
+    """An empty milk carton on its side, its spout open."""
     w, h = s.w, s.h
-    a = min(w, h) * .6
-    x0, y0 = (w - a) / 2 - 4, (h - a) / 2 + 6
-    s.add(poly([(x0, y0), (x0 + 10, y0 - 10), (x0 + a + 10, y0 - 10), (x0 + a, y0)], lighter(c, .3), sw=4))
-    s.add(poly([(x0 + a, y0), (x0 + a + 10, y0 - 10), (x0 + a + 10, y0 + a - 10), (x0 + a, y0 + a)], darker(c, .2), sw=4))
-    s.add(rect(x0, y0, a, a, s.shade(c), rx=6))
-    s.add(rect(x0 + a * .18, y0 + a * .18, a * .64, a * .64, "#ff6b6b", rx=8, sw=3))
-    s.add(circle(x0 + a / 2, y0 + a / 2, a * .16, "#ffffff", None))
-
-
-def teddy(s, c="#c98b55"):
-    w, h = s.w, s.h
-    cx, cy = w / 2, h * .56
-    r = min(w, h) * .32
-    s.add(circle(cx - r * .85, cy - r * .75, r * .38, s.shade(c)), circle(cx + r * .85, cy - r * .75, r * .38, s.shade(c)))
-    s.add(circle(cx - r * .85, cy - r * .75, r * .18, lighter(c, .35), None), circle(cx + r * .85, cy - r * .75, r * .18, lighter(c, .35), None))
-    s.add(circle(cx, cy, r, s.shade(c)))
-    s.add(ellipse(cx, cy + r * .35, r * .45, r * .32, lighter(c, .4), sw=3))
-    s.add(ellipse(cx, cy + r * .22, r * .14, r * .1, OUTLINE, None))
-    s.add(circle(cx - r * .38, cy - r * .15, r * .1, OUTLINE, None), circle(cx + r * .38, cy - r * .15, r * .1, OUTLINE, None))
-    s.add(path("M%s %s Q%s %s %s %s" % (f(cx - r * .15), f(cy + r * .45), f(cx), f(cy + r * .6), f(cx + r * .15), f(cy + r * .45)),
-               "none", OUTLINE, 3))
-
-
-def tshirt(s, c="#4ecdc4"):
-    w, h = s.w, s.h
-    pts = [(w * .32, h * .12), (w * .42, h * .18), (w * .58, h * .18), (w * .68, h * .12), (w * .94, h * .3),
-           (w * .84, h * .48), (w * .74, h * .42), (w * .74, h * .9), (w * .26, h * .9), (w * .26, h * .42),
-           (w * .16, h * .48), (w * .06, h * .3)]
-    s.add(group([poly(pts, s.shade(c)),
-                 rounded_star(w * .5, h * .56, h * .14, h * .06, "#ffe066", sw=3)],
-                "rotate(12 %s %s)" % (f(w / 2), f(h / 2))))
-
-
-def crayon(s, c="#ff9f43"):
-    w, h = s.w, s.h
+    x0, x1, y0, y1 = w * .08, w * .66, h * .3, h * .74
     s.add(group([
-        rect(w * .16, h * .38, w * .56, h * .24, s.shade(c), rx=4),
-        poly([(w * .72, h * .38), (w * .9, h * .5), (w * .72, h * .62)], lighter(c, .3), sw=4),
-        rect(w * .3, h * .38, w * .2, h * .24, "#ffffff", stroke=None, extra=' opacity="0.5"'),
-        rect(w * .16, h * .38, w * .56, h * .24, "none", rx=4),
-    ], "rotate(-25 %s %s)" % (f(w / 2), f(h / 2))))
-    s.add(path("M%s %s q10 -8 20 0 t20 0" % (f(w * .12), f(h * .86)), "none", c, 4))
+        rect(x0, y0, x1 - x0, y1 - y0, s.shade("#ffffff"), rx=4),
+        rect(x0, y0 + (y1 - y0) * .45, x1 - x0, (y1 - y0) * .3, c, stroke=None),
+        rect(x0, y0, x1 - x0, y1 - y0, "none", rx=4),
+        # the gable top, folded open into a spout
+        poly([(x1, y0), (w * .86, h * .42), (w * .86, h * .62), (x1, y1)], lighter(c, .3), sw=4),
+        poly([(w * .86, h * .42), (w * .95, h * .38), (w * .95, h * .58), (w * .86, h * .62)], "#f3e6d6", sw=3),
+        ellipse(w * .9, h * .5, w * .02, h * .06, "#9aa3ad", None),
+        circle(w * .3, y0 + (y1 - y0) * .3, h * .06, c, sw=2.5),
+    ], "rotate(8 %s %s)" % (f(w / 2), f(h / 2))))
 
 
 LITTER = {
     "banana": banana_peel, "paper": paper_ball, "can": can, "bottle": bottle, "apple": apple_core,
-    "sock": sock, "leaf": leaf, "car": toy_car, "juice": juice_box, "candy": candy, "cup": paper_cup,
-    "ball": ball, "book": book, "block": toy_block, "teddy": teddy, "tshirt": tshirt, "crayon": crayon,
+    "leaf": leaf, "juice": juice_box, "candy": candy, "cup": paper_cup, "wrapper": wrapper, "carton": carton,
 }
 
 

@@ -201,8 +201,8 @@ GARDEN_LITTER = [("leaf", "#ff9f43"), ("banana", None), ("paper", None), ("can",
                  ("cup", "#5dade2"), ("can", "#7bd389"), ("paper", "#fff3b0"), ("bottle", "#7bd389"), ("candy", "#ff8fb1")]
 for i, (kind, col) in enumerate(GARDEN_LITTER, 1):
     PICTURES["GV_Dust_%d" % i] = (84, 64 if i in (8, 11) else 72, o.litter(kind, col))
-BEDROOM_LITTER = [("sock", None), ("ball", None), ("car", None), ("book", None), ("teddy", None), ("block", None),
-                  ("tshirt", None), ("crayon", None)]
+BEDROOM_LITTER = [("paper", None), ("wrapper", "#ff6b6b"), ("banana", None), ("carton", "#5dade2"), ("apple", None),
+                  ("paper", "#fff3b0"), ("wrapper", "#b18cf0"), ("cup", "#7bd389")]
 for i, (kind, col) in enumerate(BEDROOM_LITTER, 1):
     PICTURES["RC_MoveBleObject_%d" % i] = (86, 76, o.litter(kind, col))
 KITCHEN_LITTER = [("banana", None), ("apple", None), ("can", "#ff9f43"), ("bottle", "#4ecdc4"), ("paper", None)]

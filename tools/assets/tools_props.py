@@ -255,7 +255,8 @@ def kettle(s, color, tall=False):
 
 
 def tap(s, on=False):
-    """Wall tap; its outlet is at (104, 90) svg, i.e. 70 up from the bottom."""
+    """Wall tap; its outlet is at (104, 90) svg, i.e. 70 up from the bottom. Turned on, only
+    its handles turn: the running water is the shower emitter's."""
     w, h = s.w, s.h
     metal = "#c8d3de"
     s.add(rect(30, 18, w - 60, 22, s.shade(metal), rx=10))
@@ -268,8 +269,6 @@ def tap(s, on=False):
     s.add(path("M84 30 L126 30 L126 64 Q126 72 120 76 L120 92 L88 92 L88 76 Q84 72 84 64 Z", s.shade(metal)))
     s.add(ellipse(104, 92, 18, 6, "#9aa7b4", sw=4))
     s.add(highlight(96, 50, 4, 14, .6))
-    if on:
-        s.add(rect(96, 94, 16, h - 96, "#8fd3ff", rx=7, stroke="#4a9fd8", sw=3, extra=' opacity="0.85"'))
 
 
 def flush_handle(s, pressed=False):
