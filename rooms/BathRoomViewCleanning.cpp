@@ -35,6 +35,9 @@ using engine::Actions;
 using engine::Vec2;
 using namespace BathroomLayout;
 
+// A picked tool stops what still moves it (its pulse, the rest of its entry).
+constexpr EarlierMotion kEarlierMotion = EarlierMotion::Stops;
+
 constexpr const char* kRubSound = "towel.mp3";
 constexpr const char* kSpraySound = "Sprey.mp3";
 
@@ -165,7 +168,7 @@ bool BathRoomViewCleanning::onTouchBegan(engine::Touch* touch, engine::Event*) {
   for (int j : ToolPick::hits(tools_, kToolCount, touchPoint_, rule)) {
     selectedTool_ = j;
     // Its pulse, or its entry if it is still coming in, stops where it is.
-    tools_[j]->stopAllActions();
+    RoomMotion::takeHold(tools_[j], kEarlierMotion);
     SoundPolicy::playEffect(SoundPolicy::kTapSound);
     showRingsForPickedTool(j);
   }

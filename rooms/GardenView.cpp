@@ -36,6 +36,9 @@ constexpr double kFirstEntryWait = 0.5;
 constexpr double kEntryMoveSeconds = 0.5;
 constexpr double kLeaveWait = 0.5;
 constexpr double kLeaveSeconds = 1.0;
+// A litter item caught on its glide home and a tool let go stop what still moves
+// them; a picked tool keeps its entry running under the finger.
+constexpr EarlierMotion kEarlierMotion = EarlierMotion::Stops;
 
 Vec2 design(Vec2 point) { return designPoint(point.x, point.y); }
 
@@ -89,8 +92,8 @@ void GardenView::addDustBin() {
                   .rings = LitterBin::Rings::OfUnbinned,
                   .sound = LitterBin::Sound::AfterDrop,
                   .release = LitterBin::Release::GlideHome,
-                  .allBinned = [this] { bringInFirstTool(); },
-                  .pickStopsMotion = true});
+                  .earlierMotion = kEarlierMotion,
+                  .allBinned = [this] { bringInFirstTool(); }});
 }
 
 void GardenView::addTools() {
@@ -203,9 +206,9 @@ void GardenView::onTouchEnded(engine::Touch* touch, engine::Event*) {
   if (litterBin_.release() || selectedTool_ == 0) return;
   const int tool = selectedTool_;
   const DirtRings rings = toolRings(tool);
-  ToolRelease::release(selectedTool_, tools_[tool], toolPositions_[kHome],
-                       {.glideSeconds = kGlideHomeSeconds, .rings = DirtRings::Change::Hide, .stopsMotion = true},
-                       &rings);
+  ToolRelease::release(
+      selectedTool_, tools_[tool], toolPositions_[kHome],
+      {.glideSeconds = kGlideHomeSeconds, .rings = DirtRings::Change::Hide, .earlierMotion = kEarlierMotion}, &rings);
 }
 
 void GardenView::touchOff() { InputLock::off(); }

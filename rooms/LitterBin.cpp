@@ -33,7 +33,7 @@ void LitterBin::takeUp(int item) {
   engine::Sprite* sprite = litter_.items[item];
   savedZOrders_[item] = sprite->localZOrder();
   sprite->setLocalZOrder(kHeldZOrder);
-  if (rules_.pickStopsMotion) sprite->stopAllActions();
+  RoomMotion::takeHold(sprite, rules_.earlierMotion);
   sprite->runAction(RoomMotion::pressBounce());
   SoundPolicy::playEffect(SoundPolicy::kTapSound);
   changeRings(false, item);
@@ -62,7 +62,7 @@ void LitterBin::drop(int item) {
   engine::Sprite* sprite = litter_.items[item];
   sprite->setOpacity(kBinnedOpacity);
   if (rules_.sound == Sound::AfterDrop) {
-    room_->scheduleOnce([this] { playBinSound(); }, kSoundAfterDropSeconds);
+    room_->scheduleOnce([this] { SoundPolicy::playEffect(kSound); }, kSoundAfterDropSeconds);
   }
   sprite->runAction(Actions::sequence(Actions::moveTo(kToMouthSeconds, design(kMouthPoint)),
                                       Actions::jumpTo(kHopSeconds, design(kLandingPoint), kHopHeight, 1),
@@ -70,7 +70,7 @@ void LitterBin::drop(int item) {
 }
 
 void LitterBin::wobble() {
-  if (rules_.sound == Sound::AtWobble) playBinSound();
+  if (rules_.sound == Sound::AtWobble) SoundPolicy::playEffect(kSound);
   if (rules_.atWobble) rules_.atWobble();
   std::vector<engine::IntervalPtr> steps;
   for (int turn = 0; turn < kWobbleTurns; ++turn) {
@@ -82,14 +82,6 @@ void LitterBin::wobble() {
   bin_->runAction(Actions::sequence(std::move(steps)));
   selected_ = 0;
   if (allAreBinned() && rules_.allBinned) rules_.allBinned();
-}
-
-void LitterBin::playBinSound() const {
-  if (rules_.binSound) {
-    rules_.binSound();
-  } else {
-    SoundPolicy::playEffect(kSound);
-  }
 }
 
 bool LitterBin::release() {

@@ -64,6 +64,9 @@ constexpr RingRule kRingRules[] = {
 
 Vec2 design(Vec2 point) { return designPoint(point.x, point.y); }
 
+// Litter and tools alike: a finger that takes one stops what still moves it.
+constexpr EarlierMotion kEarlierMotion = EarlierMotion::Stops;
+
 }  // namespace
 
 engine::Scene* RoomCleanning::createScene() { return sceneWith<RoomCleanning>(); }
@@ -126,8 +129,8 @@ void RoomCleanning::addDustBin() {
                .sound = LitterBin::Sound::AfterDrop,
                .release = LitterBin::Release::GlideHome,
                .restoresZOrder = true,
-               .allBinned = [this] { sendTool1In(); },
-               .binSound = [this] { dustbin_Sound(); }});
+               .earlierMotion = kEarlierMotion,
+               .allBinned = [this] { sendTool1In(); }});
 }
 
 void RoomCleanning::fillToolPositions() {
@@ -172,7 +175,8 @@ bool RoomCleanning::isWaitingOffScreen(int tool) const {
 
 void RoomCleanning::pickTool(int tool) {
   selectedTool_ = tool;
-  // Its entry or its treatment flight goes on: only the scale is set back.
+  keptToolLetGo_ = false;
+  RoomMotion::takeHold(tools_[tool], kEarlierMotion);
   DesignSprite::scale(tools_[tool]);
   tapSound();
   ringsOf(tool).change(kRingRules[tool].atPick);
@@ -192,6 +196,11 @@ DirtRings RoomCleanning::ringsOf(int tool) const {
 void RoomCleanning::onTouchMoved(engine::Touch* touch, engine::Event*) {
   touchPoint_ = touchPoint(this, touch);
   if (litter_.drag(touchPoint_)) return;
+  if (selectedTool_ != 0 && keptToolLetGo_) {
+    // The kept selection comes back to the finger: its glide home ends here.
+    keptToolLetGo_ = false;
+    RoomMotion::takeHold(tools_[selectedTool_], kEarlierMotion);
+  }
   if (selectedTool_ == kMop || selectedTool_ == kRubber) {
     rub(selectedTool_);
   } else if (selectedTool_ == kTreater) {
@@ -317,8 +326,9 @@ void RoomCleanning::onTouchEnded(engine::Touch* touch, engine::Event*) {
                        {.glideSeconds = kGlideHomeSeconds,
                         .rings = kRingRules[selectedTool_].atRelease,
                         .keepSelection = true,
-                        .stopsMotion = true},
+                        .earlierMotion = kEarlierMotion},
                        &rings);
+  keptToolLetGo_ = true;
 }
 
 void RoomCleanning::touchOff() { InputLock::off(); }

@@ -30,6 +30,9 @@ using engine::Actions;
 using engine::Vec2;
 using namespace SinkLayout;
 
+// The tool picked during its entry keeps being pulled towards its rest position.
+constexpr EarlierMotion kEarlierMotion = EarlierMotion::KeepsRunning;
+
 constexpr int kTapZ = 15;
 constexpr int kShowerZ = 5;
 constexpr int kItemZ = 2;
@@ -143,6 +146,7 @@ bool ShinkView::onTouchBegan(engine::Touch* touch, engine::Event*) {
   if (ToolPick::pick(tools, 1, touchPoint_, {.threshold = kPickThreshold}) == 0) return true;
   selectedTool_ = 1;
   HintLoop::hide(handHint_);
+  RoomMotion::takeHold(tool_, kEarlierMotion);
   tool_->runAction(RoomMotion::pressBounce());
   tool_->setImage(engine::numberedFile(kToolInUseFormat, kToolNumber));
   tapSound();

@@ -6,7 +6,7 @@
 
 void ToolRelease::release(int& selected, engine::Sprite* tool, engine::Vec2 home, const Rule& rule,
                           const DirtRings* rings) {
-  if (rule.stopsMotion) tool->stopAllActions();
+  RoomMotion::takeHold(tool, rule.earlierMotion);
   if (rule.glideSeconds > 0) {
     tool->runAction(engine::Actions::moveTo(rule.glideSeconds, home));
   } else {

@@ -2,6 +2,7 @@
 
 #include "engine/Vec2.h"
 #include "rooms/DirtRings.h"
+#include "rooms/RoomMotion.h"
 
 namespace engine {
 class Sprite;
@@ -19,8 +20,8 @@ class ToolRelease {
     // The bedroom keeps the tool selected after a release.
     bool keepSelection = false;
     // What still moves the tool (the rest of an entry it was caught in, an
-    // earlier glide) stops first, so that the glide ends at home: moves stack.
-    bool stopsMotion = false;
+    // earlier glide), so that a glide ends at home.
+    EarlierMotion earlierMotion = EarlierMotion::KeepsRunning;
   };
 
   // Sends `tool` home, changes the unfinished items' rings of `rings`, and clears

@@ -30,6 +30,9 @@ using engine::Actions;
 using engine::Vec2;
 using namespace KitchenLayout;
 
+// A picked tool or litter item stops what still moves it (a pulse, the rest of an entry, a bounce).
+constexpr EarlierMotion kEarlierMotion = EarlierMotion::Stops;
+
 constexpr const char* kRingFile = "Round_Indication.png";
 constexpr const char* kSprayFile = "spray.plist";
 constexpr const char* kRubSound = "towel.mp3";
@@ -86,6 +89,7 @@ bool kitchenCleaningView::init() {
                   .sound = LitterBin::Sound::AtWobble,
                   .release = LitterBin::Release::JumpHomeBinLeaves,
                   .restoresZOrder = true,
+                  .earlierMotion = kEarlierMotion,
                   .atWobble = [this] { CompletePartical(); },
                   .allBinned =
                       [this] {
@@ -208,7 +212,7 @@ bool kitchenCleaningView::isInPlay(int tool) const {
 
 void kitchenCleaningView::pickTool(int tool) {
   // Its pulse, or its entry if it is still coming in, stops where it is.
-  tools_[tool]->stopAllActions();
+  RoomMotion::takeHold(tools_[tool], kEarlierMotion);
   tapSound();
   if (tool == kSpray && !sprayRunBusy_ && spotDrops_[1]->tag() != kWettedTag) {
     selectedTool_ = kSpray;

@@ -203,8 +203,9 @@ TEST_F(LitterBinTest, TheGardenGlidesAnItemHomeKeepingItsRaisedZOrderAndTheBinCo
 }
 
 TEST_F(LitterBinTest, AnItemCaughtOnItsWayHomeEndsAtHomeWhenThePickStopsItsGlide) {
-  for (bool stops : {false, true}) {
-    enter({.pickStopsMotion = stops});
+  for (EarlierMotion earlier : {EarlierMotion::KeepsRunning, EarlierMotion::Stops}) {
+    const bool stops = earlier == EarlierMotion::Stops;
+    enter({.earlierMotion = earlier});
     down(kHomes[1]);
     move({1000, 600});
     up({1000, 600});

@@ -198,13 +198,14 @@ TEST_F(ToolPiecesTest, AReleaseJumpsOrGlidesHomeAndTreatsRingsAndSelectionAsTheR
 TEST_F(ToolPiecesTest, AToolCaughtInItsEntryGlidesHomeOnlyWhenTheReleaseStopsTheEntry) {
   engine::Sprite* tool = add("BC_MainTool_4.png", {-1000, 576});
   const Vec2 home{400, 100};
-  for (bool stops : {false, true}) {
+  for (EarlierMotion earlier : {EarlierMotion::KeepsRunning, EarlierMotion::Stops}) {
+    const bool stops = earlier == EarlierMotion::Stops;
     tool->stopAllActions();
     tool->setPosition(-1000, 576);
     tool->runAction(RoomMotion::entry(0.0, 1.0, home));
     frames(30);
     int selected = 1;
-    ToolRelease::release(selected, tool, home, {.glideSeconds = 0.3, .stopsMotion = stops});
+    ToolRelease::release(selected, tool, home, {.glideSeconds = 0.3, .earlierMotion = earlier});
     seconds(1.0);
     if (stops) {
       EXPECT_AT(tool, home.x, home.y);
