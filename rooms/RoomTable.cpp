@@ -17,9 +17,12 @@ struct Room {
 
 // clang-format off: one room a line
 constexpr Room kRooms[] = {
-    {kGarden, &GardenView::createScene},           {kBedroom, &RoomCleanning::createScene},
-    {kKitchen, &kitchenCleaningView::createScene}, {kBathroom, &BathRoomViewCleanning::createScene},
-    {kToilet, &ToilateView::createScene},          {kSink, &ShinkView::createScene},
+    {kGarden, &GardenView::createScene},
+    {kBedroom, &RoomCleanning::createScene},
+    {kKitchen, &kitchenCleaningView::createScene},
+    {kBathroom, &BathRoomViewCleanning::createScene},
+    {kToilet, &ToilateView::createScene},
+    {kSink, &ShinkView::createScene},
 };
 // clang-format on
 
