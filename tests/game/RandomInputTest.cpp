@@ -21,7 +21,7 @@
 
 #include "BedroomChild.h"
 #include "GameTour.h"
-#include "GardenChild.h"
+#include "GardenPlayer.h"
 #include "engine/Director.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
@@ -383,7 +383,7 @@ TEST_P(RandomInputTest, TheGardenSurvivesRandomFingersKeysAndInterruptionsAndACh
   mashInside<GardenView>("GardenView");
   // Then fingers alone, through the litter and the tools: whenever they leave
   // the garden, a fresh one starts over; a child finishes the one they left.
-  GardenChild child([this](const std::string& line) { return nlohmann::json::parse(driver_.execute(line)); });
+  GardenPlayer child([this](const std::string& line) { return nlohmann::json::parse(driver_.execute(line)); });
   backKey_ = false;
   bool survived = false;
   for (int round = 0; round < 10 && !survived; ++round) {

@@ -1,0 +1,56 @@
+#include "RoomPlayer.h"
+
+#include "BathroomPlayer.h"
+#include "BedroomPlayer.h"
+#include "GardenPlayer.h"
+#include "KitchenPlayer.h"
+#include "SinkPlayer.h"
+#include "ToiletPlayer.h"
+
+namespace {
+
+// More than any room has stages, so a player that stops making progress ends.
+constexpr int kMostStages = 12;
+
+}  // namespace
+
+bool RoomPlayer::finish() {
+  for (int stage = 0; stage < kMostStages && !isFinished(); ++stage) {
+    if (!playNextStage()) break;
+  }
+  run("wait 3.0");
+  return isFinished();
+}
+
+std::unique_ptr<RoomPlayer> RoomPlayer::forRoom(const std::string& roomClass, Run run) {
+  if (roomClass == "GardenView") return std::make_unique<GardenPlayer>(std::move(run));
+  if (roomClass == "RoomCleanning") return std::make_unique<BedroomPlayer>(std::move(run));
+  if (roomClass == "kitchenCleaningView") return std::make_unique<KitchenPlayer>(std::move(run));
+  if (roomClass == "BathRoomViewCleanning") return std::make_unique<BathroomPlayer>(std::move(run));
+  if (roomClass == "ToilateView") return std::make_unique<ToiletPlayer>(std::move(run));
+  if (roomClass == "ShinkView") return std::make_unique<SinkPlayer>(std::move(run));
+  return nullptr;
+}
+
+void RoomPlayer::waitForInput(double maxSeconds) {
+  for (double t = 0; t < maxSeconds && !inputEnabled(); t += 0.1) run("wait 0.1");
+}
+
+void RoomPlayer::zigzag(Point finger, int moves, double reach) {
+  for (int i = 0; i < moves; ++i) {
+    run(at("move", {finger.x + ((i % 4 < 2) ? reach : -reach), finger.y}));
+    run("frames 1");
+  }
+}
+
+DriverHands::Point RoomPlayer::carry(Point grip, Point target, engine::Vec2 offset, int moves) {
+  const Point finger{target.x - offset.x, target.y - offset.y};
+  run(at("down", grip));
+  slide(grip, finger, moves);
+  return finger;
+}
+
+void RoomPlayer::lift(Point finger) {
+  run(at("up", finger));
+  run("frames 1");
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DriverHands.h"
+#include "engine/Vec2.h"
+
+// A child who knows one room: its files, counts and stages from the room's layout
+// header, every sprite where the scene shows it. It looks before it acts, so it
+// plays on from whatever state it finds the room in (fresh, half done, or left
+// by random fingers with a lock running or a tool still held).
+class RoomPlayer : public DriverHands {
+ public:
+  using DriverHands::DriverHands;
+  virtual ~RoomPlayer() = default;
+
+  // Plays the first stage still left; false when none is left.
+  virtual bool playNextStage() = 0;
+  // True when every stage is done.
+  virtual bool isFinished() = 0;
+  // The sprites the stage on screen needs within reach: never those waiting
+  // where their room keeps them until their turn.
+  virtual std::vector<json> needed() = 0;
+  // What a child also presses before its turn (a tap, a flush handle).
+  virtual std::vector<std::string> pressables() { return {}; }
+
+  // Every stage left, in order; true when the room ended finished.
+  bool finish();
+
+  // The player of the room whose layer class is `roomClass`; null for none.
+  static std::unique_ptr<RoomPlayer> forRoom(const std::string& roomClass, Run run);
+
+ protected:
+  // Input comes back on after a lock (a drop, a spray run) within `maxSeconds`.
+  void waitForInput(double maxSeconds = 8);
+  // Zig-zags `reach` units either side of `finger`, `moves` move events, one a frame.
+  void zigzag(Point finger, int moves, double reach = 20);
+  // Down on `grip`, then along one move a frame so that a point `offset` from the
+  // finger ends on `target`; returns where the finger stopped.
+  Point carry(Point grip, Point target, engine::Vec2 offset, int moves = 20);
+  void lift(Point finger);
+  static bool isShown(const json& n) { return n.value("shown", false); }
+};
