@@ -1,5 +1,9 @@
 #include "RoomPlayer.h"
 
+#include <gtest/gtest.h>
+
+#include <sstream>
+
 #include "BathroomPlayer.h"
 #include "BedroomPlayer.h"
 #include "GardenPlayer.h"
@@ -9,10 +13,29 @@
 
 namespace {
 
+constexpr double kWindowWidth = 1024, kWindowHeight = 768;
+
 // More than any room has stages, so a player that stops making progress ends.
 constexpr int kMostStages = 12;
 
 }  // namespace
+
+RoomPlayer::RoomPlayer(Run run) : DriverHands(onTheScreenOnly(std::move(run))) {}
+
+DriverHands::Run RoomPlayer::onTheScreenOnly(Run run) {
+  return [run = std::move(run)](const std::string& line) {
+    std::istringstream words(line);
+    std::string command;
+    double x = 0, y = 0;
+    words >> command >> x >> y;
+    const bool touches = command == "down" || command == "tap";
+    if (touches && (x < 0 || x > kWindowWidth || y < 0 || y > kWindowHeight)) {
+      ADD_FAILURE() << "the player reached off the screen: " << line;
+      return json{{"ok", true}};
+    }
+    return run(line);
+  };
+}
 
 bool RoomPlayer::finish() {
   for (int stage = 0; stage < kMostStages && !isFinished(); ++stage) {

@@ -13,7 +13,7 @@
 // by random fingers with a lock running or a tool still held).
 class RoomPlayer : public DriverHands {
  public:
-  using DriverHands::DriverHands;
+  explicit RoomPlayer(Run run);
   virtual ~RoomPlayer() = default;
 
   // Plays the first stage still left; false when none is left.
@@ -42,4 +42,9 @@ class RoomPlayer : public DriverHands {
   Point carry(Point grip, Point target, engine::Vec2 offset, int moves = 20);
   void lift(Point finger);
   static bool isShown(const json& n) { return n.value("shown", false); }
+
+ private:
+  // A child's finger lands on the screen only: a touch begun outside the window
+  // fails the play instead of reaching what no child could.
+  static Run onTheScreenOnly(Run run);
 };

@@ -69,8 +69,8 @@ bool SinkPlayer::playNextStage() {
   run("wait 2.5");
   if (isClean()) return false;
   if (latherOpacity() < 255) return scrubTheBasin();
-  // Its one stroke more finishes a full lather that has not finished yet.
-  scrubTheBasin();
+  // One stroke more finishes a full lather that has not finished yet.
+  if (!areBubblesSwollen()) scrubTheBasin();
   run("wait 2.1");
   runTheWater();
   run("wait 2.5");
@@ -79,6 +79,15 @@ bool SinkPlayer::playNextStage() {
 
 bool SinkPlayer::isFinished() { return isClean() && !node(kShower)["visible"].get<bool>(); }
 
-std::vector<SinkPlayer::json> SinkPlayer::needed() { return {tool()}; }
+bool SinkPlayer::areBubblesSwollen() {
+  const json bubbles = nodes("shampoo_Bubbles.png");
+  return !bubbles.empty() && bubbles[0]["sx"] > 0;
+}
+
+// After a finish one tap washes everything away: the tool has no work left then.
+std::vector<SinkPlayer::json> SinkPlayer::needed() {
+  if (latherOpacity() == 255 || isClean()) return {};
+  return {tool()};
+}
 
 std::vector<std::string> SinkPlayer::pressables() { return {kTapOff, kTapOn}; }

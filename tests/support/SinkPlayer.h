@@ -23,6 +23,8 @@ class SinkPlayer : public RoomPlayer {
   // The tool by either of its pictures (resting or in use).
   json tool();
   bool isClean();
+  // A finish swells them until the next wash.
+  bool areBubblesSwollen();
   // The tool has glided in and stands still.
   Point waitForToolAtRest();
 };
