@@ -36,8 +36,8 @@ constexpr double kFirstEntryWait = 0.5;
 constexpr double kEntryMoveSeconds = 0.5;
 constexpr double kLeaveWait = 0.5;
 constexpr double kLeaveSeconds = 1.0;
-// A litter item caught on its glide home and a tool let go stop what still moves
-// them; a picked tool keeps its entry running under the finger.
+// Litter and tools alike: a finger that takes one, or lets a tool go, stops what
+// still moves it.
 constexpr EarlierMotion kEarlierMotion = EarlierMotion::Stops;
 
 Vec2 design(Vec2 point) { return designPoint(point.x, point.y); }
@@ -124,7 +124,7 @@ void GardenView::pickTools() {
                             .skip = [this](int tool) { return isOutOfPlay(tool); }};
   for (int j : ToolPick::hits(tools_, kToolCount, touchPoint_, rule)) {
     selectedTool_ = j;
-    // Its entry or its glide home keeps running under the finger.
+    RoomMotion::takeHold(tools_[j], kEarlierMotion);
     DesignSprite::scale(tools_[j]);
     toolRings(j).change(DirtRings::Change::Show);
     tapSound();

@@ -29,7 +29,8 @@ using Point = DriverHands::Point;
 
 // Enough that the faults this test was made for show in every run.
 constexpr unsigned kSeedsPerRoom = 12;
-constexpr int kMostPhases = 6;
+constexpr int kPhasesPerStage = 2;
+constexpr int kMostPhases = 12;
 constexpr double kPhaseSeconds = 3.0;
 constexpr int kFingers = 2;
 constexpr double kWindowWidth = 1024, kWindowHeight = 768;
@@ -42,8 +43,9 @@ struct RoomCase {
   int number;
   const char* layer;
 };
-constexpr RoomCase kRooms[] = {{1, "GardenView"},           {2, "RoomCleanning"}, {3, "kitchenCleaningView"},
-                               {4, "BathRoomViewCleanning"}, {5, "ToilateView"},   {6, "ShinkView"}};
+constexpr RoomCase kRooms[] = {{1, "GardenView"},          {2, "RoomCleanning"},
+                               {3, "kitchenCleaningView"}, {4, "BathRoomViewCleanning"},
+                               {5, "ToilateView"},         {6, "ShinkView"}};
 
 // One frame's worth of a finger: run at that frame, it may look at the scene.
 using FrameStep = std::function<void()>;
@@ -69,7 +71,8 @@ class NoDeadEndTest : public ::testing::TestWithParam<RoomCase> {
   bool playSeed(unsigned seed) {
     random_.seed(seed);
     enterFresh();
-    for (int phase = 1; phase <= kMostPhases && !HasFailure(); ++phase) {
+    const int faultsBefore = faults_;
+    for (int phase = 1; phase <= kMostPhases && faults_ == faultsBefore; ++phase) {
       randomPhase();
       expectAllReachable(seed, phase, "fingers resting");
       liftEveryFinger();
@@ -78,6 +81,8 @@ class NoDeadEndTest : public ::testing::TestWithParam<RoomCase> {
         ADD_FAILURE() << "seed " << seed << " left the room for " << hands_.scene();
         return false;
       }
+      // Each stage gets its share of random phases before the player plays it.
+      if (phase % kPhasesPerStage != 0) continue;
       if (player_->isFinished() || !player_->playNextStage()) break;
     }
     const bool finished = player_->finish();
@@ -147,25 +152,19 @@ class NoDeadEndTest : public ::testing::TestWithParam<RoomCase> {
     const std::vector<json> targets = this->targets();
     if (targets.empty() || chance(6)) return drag(0, somewhere(), somewhere(), between(3, 30));
     const json target = pick(targets);
-    switch (between(0, 6)) {
-      case 0:
-      case 1:
-        return regrab(target);
-      case 2:
-        return tapMoving(targets);
-      case 3:
-        return rub(target);
-      case 4:
-        if (!player_->pressables().empty()) {
-          const std::vector<json> pressed = hands_.nodes(pick(player_->pressables()));
-          if (!pressed.empty()) return drag(0, somewhere(), onScreen(pressed[0]), between(2, 20));
-        }
-        return drag(0, onScreen(target), somewhere(), between(3, 30));
-      case 5:
-        return carryAndRest(target);
-      default:
-        return drag(0, onScreen(target), somewhere(), between(3, 30));
+    // Mostly what catches a room out: re-grabs, and carries while the other hand taps.
+    const int kind = between(1, 10);
+    if (kind <= 4) return regrab(target);
+    if (kind <= 6) return carryWhileTheOtherTaps(target);
+    if (kind == 7) return tapMoving(targets);
+    if (kind == 8) return rub(target);
+    if (kind == 9) return carryAndRest(target);
+    const std::vector<std::string> early = player_->pressables();
+    const json pressed = early.empty() ? json::array() : hands_.nodes(pick(early));
+    if (!pressed.empty() && !isWhollyOutside(pressed[0])) {
+      return drag(0, somewhere(), onScreen(pressed[0]), between(2, 20));
     }
+    return drag(0, onScreen(target), somewhere(), between(3, 30));
   }
 
   // Taken somewhere and held still there a while, as a child stops to look.
@@ -173,25 +172,46 @@ class NoDeadEndTest : public ::testing::TestWithParam<RoomCase> {
     std::vector<FrameStep> steps = drag(0, onScreen(target), somewhere(), between(3, 40));
     const FrameStep lift = steps.back();
     steps.pop_back();
-    for (int rest = between(30, 240); rest > 0; --rest) steps.push_back([] {});
+    for (int rest = between(20, 120); rest > 0; --rest) steps.push_back([] {});
     steps.push_back(lift);
     return steps;
   }
 
-  // Carried away and let go, then caught again while it still glides home.
+  // Carried across the screen and let go, then caught again with a quick tap
+  // while it still glides home.
   std::vector<FrameStep> regrab(const json& target) {
-    std::vector<FrameStep> steps = drag(0, onScreen(target), somewhere(), between(2, 12));
-    for (int gap = between(1, 10); gap > 0; --gap) steps.push_back([] {});
+    const Point from = onScreen(target);
+    const Point across = inside({kWindowWidth - from.x + uniform(-80, 80), kWindowHeight - from.y + uniform(-80, 80)});
+    std::vector<FrameStep> steps = drag(0, from, across, between(2, 12));
+    for (int gap = between(1, 12); gap > 0; --gap) steps.push_back([] {});
     const int id = target["id"];
-    const int moves = between(0, 6);
+    const int moves = chance(2) ? 0 : between(1, 6);
     const Point to = somewhere();
     steps.push_back([this, id, moves, to] {
       const json now = run_("node " + std::to_string(id));
       if (!now["ok"].get<bool>() || isWhollyOutside(now["node"])) return;
       const Point caught = onScreen(now["node"]);
-      std::vector<FrameStep> rest = drag(0, caught, to, moves);
+      std::vector<FrameStep> rest = drag(0, caught, moves == 0 ? caught : to, moves);
       queued_[0].insert(queued_[0].begin(), rest.begin(), rest.end());
     });
+    return steps;
+  }
+
+  // Carrying with one finger while the other taps far away, then carrying on a
+  // little and holding still.
+  std::vector<FrameStep> carryWhileTheOtherTaps(const json& target) {
+    const Point from = onScreen(target);
+    std::vector<FrameStep> steps = drag(0, from, somewhere(), between(2, 8));
+    const FrameStep lift = steps.back();
+    steps.pop_back();
+    const Point far = somewhere();
+    steps.push_back([this, far] { down(1, far); });
+    steps.push_back([this, far] { move(1, {far.x + 10, far.y + 10}); });
+    steps.push_back([this, far] { up(1, {far.x + 10, far.y + 10}); });
+    const Point on = somewhere();
+    for (int i = between(1, 3); i > 0; --i) steps.push_back([this, on, i] { move(0, {on.x + i, on.y}); });
+    for (int rest = between(30, 150); rest > 0; --rest) steps.push_back([] {});
+    steps.push_back(lift);
     return steps;
   }
 
@@ -279,6 +299,7 @@ class NoDeadEndTest : public ::testing::TestWithParam<RoomCase> {
       hands_.run("wait 0.5");
       const json now = hands_.byId(before["id"]);
       if (isWhollyOutside(now) && now["x"] == before["x"] && now["y"] == before["y"]) {
+        ++faults_;
         ADD_FAILURE() << GetParam().layer << " seed " << seed << " phase " << phase << " (" << fingers
                       << "): a needed sprite lies outside the window for good: " << now.dump();
       }
@@ -297,6 +318,10 @@ class NoDeadEndTest : public ::testing::TestWithParam<RoomCase> {
       for (const json& n : hands_.nodes("SettingItem" + std::to_string(item) + ".png")) boxes.push_back(n);
     }
     return boxes;
+  }
+
+  static Point inside(Point p) {
+    return {std::clamp(p.x, 10.0, kWindowWidth - 10), std::clamp(p.y, 10.0, kWindowHeight - 10)};
   }
 
   // A point inside the window and away from the settings panel.
@@ -332,12 +357,14 @@ class NoDeadEndTest : public ::testing::TestWithParam<RoomCase> {
   std::optional<Point> downAt_[kFingers];
   std::vector<json> panelBoxes_;
   bool away_ = false;
+  int faults_ = 0;
 };
 
 TEST_P(NoDeadEndTest, EverySeededChildsPlayStillLetsTheRoomBeFinished) {
   int finished = 0;
   for (unsigned seed = 1; seed <= kSeedsPerRoom; ++seed) finished += playSeed(seed) ? 1 : 0;
-  std::printf("%s: seeds 1 to %u played, %d finished\n", GetParam().layer, kSeedsPerRoom, finished);
+  std::printf("%s: seeds 1 to %u played, %d finished, %d needed sprites lost\n", GetParam().layer, kSeedsPerRoom,
+              finished, faults_);
   EXPECT_EQ(finished, static_cast<int>(kSeedsPerRoom));
 }
 
