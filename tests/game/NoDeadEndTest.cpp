@@ -30,6 +30,7 @@ using Point = DriverHands::Point;
 // Enough that the faults this test was made for show in every run.
 constexpr unsigned kSeedsPerRoom = 12;
 constexpr int kPhasesPerStage = 2;
+constexpr int kLeastPhases = 6;
 constexpr int kMostPhases = 12;
 constexpr double kPhaseSeconds = 3.0;
 constexpr int kFingers = 2;
@@ -83,7 +84,10 @@ class NoDeadEndTest : public ::testing::TestWithParam<RoomCase> {
       }
       // Each stage gets its share of random phases before the player plays it.
       if (phase % kPhasesPerStage != 0) continue;
-      if (player_->isFinished() || !player_->playNextStage()) break;
+      // A room that looks finished still gets fingers a while: a sink washed
+      // before its scrubbing can be scrubbed again.
+      const bool played = !player_->isFinished() && player_->playNextStage();
+      if (!played && phase >= kLeastPhases) break;
     }
     const bool finished = player_->finish();
     EXPECT_TRUE(finished) << GetParam().layer << " not finished after seed " << seed;

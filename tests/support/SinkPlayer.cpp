@@ -61,7 +61,9 @@ bool SinkPlayer::scrubTheBasin() {
 
 void SinkPlayer::runTheWater() {
   for (int i = 0; i < 40 && nodes(kTapOff).empty(); ++i) run("wait 0.1");
-  tapOn(kTapOff);
+  // A tap that never answers again leaves the sink dirty: nothing to press.
+  const json tap = nodes(kTapOff);
+  if (!tap.empty()) run(at("tap", centre(tap[0])));
 }
 
 bool SinkPlayer::playNextStage() {

@@ -15,7 +15,7 @@ class SinkPlayer : public RoomPlayer {
 
   // Scrubs until the lather is full, and one stroke more; true when it is full.
   bool scrubTheBasin();
-  // Waits until the tap answers, and taps it.
+  // Waits until the tap answers, and taps it; does nothing when it never does.
   void runTheWater();
   int latherOpacity();
 
