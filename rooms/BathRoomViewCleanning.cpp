@@ -358,8 +358,7 @@ void BathRoomViewCleanning::onTouchEnded(engine::Touch* touch, engine::Event*) {
   std::vector<int> everyItem(kItemCount);
   std::iota(everyItem.begin(), everyItem.end(), 1);
   const DirtRings everyRing = ringsOf(std::move(everyItem));
-  ToolRelease::release(selectedTool_, held, toolPositions_[selectedTool_],
-                       {.restartPulse = true, .rings = DirtRings::Change::Hide}, &everyRing);
+  ToolRelease::jumpHomeAndBreathe(selectedTool_, held, toolPositions_[selectedTool_], &everyRing);
 }
 
 void BathRoomViewCleanning::_touchOff() { InputLock::off(); }

@@ -88,12 +88,7 @@ engine::Sprite* GardenView::addRing(engine::Sprite* item, bool visible) {
 
 void GardenView::addDustBin() {
   litterBin_.add(this, {.items = litterItems_, .rings = litterRings_, .homes = litterHomes_, .count = kLitterCount},
-                 {.scan = ToolPick::Order::HighestWins,
-                  .rings = LitterBin::Rings::OfUnbinned,
-                  .sound = LitterBin::Sound::AfterDrop,
-                  .release = LitterBin::Release::GlideHome,
-                  .earlierMotion = kEarlierMotion,
-                  .allBinned = [this] { bringInFirstTool(); }});
+                 LitterBin::garden(kEarlierMotion, [this] { bringInFirstTool(); }));
 }
 
 void GardenView::addTools() {
@@ -206,9 +201,8 @@ void GardenView::onTouchEnded(engine::Touch* touch, engine::Event*) {
   if (litterBin_.release() || selectedTool_ == 0) return;
   const int tool = selectedTool_;
   const DirtRings rings = toolRings(tool);
-  ToolRelease::release(
-      selectedTool_, tools_[tool], toolPositions_[kHome],
-      {.glideSeconds = kGlideHomeSeconds, .rings = DirtRings::Change::Hide, .earlierMotion = kEarlierMotion}, &rings);
+  ToolRelease::glideHome(selectedTool_, tools_[tool], toolPositions_[kHome], kGlideHomeSeconds, kEarlierMotion, rings,
+                         DirtRings::Change::Hide);
 }
 
 void GardenView::touchOff() { InputLock::off(); }

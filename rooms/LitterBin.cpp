@@ -12,6 +12,37 @@ using engine::Actions;
 
 engine::Vec2 LitterBin::design(engine::Vec2 point) { return designPoint(point.x, point.y); }
 
+LitterBin::Rules LitterBin::garden(EarlierMotion earlier, std::function<void()> allBinned) {
+  return {.scan = ToolPick::Order::HighestWins,
+          .rings = Rings::OfUnbinned,
+          .sound = Sound::AfterDrop,
+          .release = Release::GlideHome,
+          .earlierMotion = earlier,
+          .allBinned = std::move(allBinned)};
+}
+
+LitterBin::Rules LitterBin::bedroom(EarlierMotion earlier, std::function<void()> allBinned) {
+  return {.scan = ToolPick::Order::FirstHit,
+          .rings = Rings::All,
+          .sound = Sound::AfterDrop,
+          .release = Release::GlideHome,
+          .restoresZOrder = true,
+          .earlierMotion = earlier,
+          .allBinned = std::move(allBinned)};
+}
+
+LitterBin::Rules LitterBin::kitchen(EarlierMotion earlier, std::function<void()> atWobble,
+                                    std::function<void()> allBinned) {
+  return {.scan = ToolPick::Order::HighestWins,
+          .rings = Rings::OfPicked,
+          .sound = Sound::AtWobble,
+          .release = Release::JumpHomeBinLeaves,
+          .restoresZOrder = true,
+          .earlierMotion = earlier,
+          .atWobble = std::move(atWobble),
+          .allBinned = std::move(allBinned)};
+}
+
 void LitterBin::add(engine::Node* room, Litter litter, Rules rules) {
   room_ = room;
   litter_ = litter;

@@ -79,6 +79,13 @@ class LitterBin {
     std::function<void()> allBinned = {};
   };
 
+  // The three rooms' ways. `earlier` is the room's choice for an item caught
+  // while it still moves; `allBinned` starts the room's next stage.
+  static Rules garden(EarlierMotion earlier, std::function<void()> allBinned);
+  static Rules bedroom(EarlierMotion earlier, std::function<void()> allBinned);
+  // The kitchen also celebrates each item as the wobble starts (`atWobble`).
+  static Rules kitchen(EarlierMotion earlier, std::function<void()> atWobble, std::function<void()> allBinned);
+
   // The room's own arrays, used from index 1; `rings` may be empty.
   struct Litter {
     std::span<engine::Sprite* const> items;

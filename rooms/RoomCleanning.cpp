@@ -124,13 +124,7 @@ void RoomCleanning::addWindowDirt() {
 
 void RoomCleanning::addDustBin() {
   litter_.add(this, {.items = litterItems_, .rings = litterRings_, .homes = litterHomes_, .count = kLitterCount},
-              {.scan = ToolPick::Order::FirstHit,
-               .rings = LitterBin::Rings::All,
-               .sound = LitterBin::Sound::AfterDrop,
-               .release = LitterBin::Release::GlideHome,
-               .restoresZOrder = true,
-               .earlierMotion = kEarlierMotion,
-               .allBinned = [this] { sendTool1In(); }});
+              LitterBin::bedroom(kEarlierMotion, [this] { sendTool1In(); }));
 }
 
 void RoomCleanning::fillToolPositions() {
@@ -322,12 +316,8 @@ void RoomCleanning::onTouchEnded(engine::Touch* touch, engine::Event*) {
   if (litter_.release() || selectedTool_ == 0) return;
   // The tool stays selected: a later drag that starts on no tool moves it again.
   const DirtRings rings = ringsOf(selectedTool_);
-  ToolRelease::release(selectedTool_, tools_[selectedTool_], toolPositions_[kHome],
-                       {.glideSeconds = kGlideHomeSeconds,
-                        .rings = kRingRules[selectedTool_].atRelease,
-                        .keepSelection = true,
-                        .earlierMotion = kEarlierMotion},
-                       &rings);
+  ToolRelease::glideHomeKeepingSelection(tools_[selectedTool_], toolPositions_[kHome], kGlideHomeSeconds,
+                                         kEarlierMotion, rings, kRingRules[selectedTool_].atRelease);
   keptToolLetGo_ = true;
 }
 

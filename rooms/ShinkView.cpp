@@ -222,7 +222,7 @@ void ShinkView::pointAtTheTap() {
 void ShinkView::onTouchEnded(engine::Touch* touch, engine::Event*) {
   touchPoint_ = touchPoint(this, touch);
   if (selectedTool_ == 1) {
-    ToolRelease::release(selectedTool_, tool_, toolRestPosition_, {});
+    ToolRelease::jumpHome(selectedTool_, tool_, toolRestPosition_);
     tool_->setImage(engine::numberedFile(kToolFormat, kToolNumber));
     return;
   }

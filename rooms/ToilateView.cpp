@@ -194,7 +194,7 @@ void ToilateView::onTouchEnded(engine::Touch* touch, engine::Event*) {
   touchPoint_ = touchPoint(this, touch);
   if (selectedTool_ != 0) {
     const int tool = selectedTool_;
-    ToolRelease::release(selectedTool_, tools_[tool], traySlots_[tool], {});
+    ToolRelease::jumpHome(selectedTool_, tools_[tool], traySlots_[tool]);
     showTool(tool, false);
   }
   // Tested on every release, so the one that finished the sponge can flush already.

@@ -84,19 +84,13 @@ bool kitchenCleaningView::init() {
   addWaterPatches();
   addDirtSpots();
   litterBin_.add(this, {.items = litterItems_, .rings = litterRings_, .homes = litterHomes_, .count = kLitterCount},
-                 {.scan = ToolPick::Order::HighestWins,
-                  .rings = LitterBin::Rings::OfPicked,
-                  .sound = LitterBin::Sound::AtWobble,
-                  .release = LitterBin::Release::JumpHomeBinLeaves,
-                  .restoresZOrder = true,
-                  .earlierMotion = kEarlierMotion,
-                  .atWobble = [this] { CompletePartical(); },
-                  .allBinned =
-                      [this] {
-                        ToolHandOver::bringIn(tools_[kSpray], {.waitSeconds = kSprayEntryWait,
-                                                               .moveSeconds = kEntryMoveSeconds,
-                                                               .target = toolPositions_[kSpray]});
-                      }});
+                 LitterBin::kitchen(
+                     kEarlierMotion, [this] { CompletePartical(); },
+                     [this] {
+                       ToolHandOver::bringIn(tools_[kSpray], {.waitSeconds = kSprayEntryWait,
+                                                              .moveSeconds = kEntryMoveSeconds,
+                                                              .target = toolPositions_[kSpray]});
+                     }));
   addTools();
   probe_ = Probe::add(this, windowCentre());
   PressureKetliCreate();
@@ -399,7 +393,7 @@ void kitchenCleaningView::onTouchEnded(engine::Touch* touch, engine::Event*) {
 
 void kitchenCleaningView::releaseTool() {
   const int tool = selectedTool_;
-  ToolRelease::release(selectedTool_, tools_[tool], toolPositions_[tool], {.restartPulse = true});
+  ToolRelease::jumpHomeAndBreathe(selectedTool_, tools_[tool], toolPositions_[tool]);
   HintLoop::hide(arrowHint_);
   if (sprayRunStarted_) changeDrySpotRings(false);
 }
