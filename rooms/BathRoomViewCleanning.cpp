@@ -261,7 +261,7 @@ void BathRoomViewCleanning::sprayWithTool3() {
                                      [this](int i) { return rings_[i]->tag() != kSprayedTag; });
   if (item) {
     const int k = sharedIndex(item);
-    spray(item, k, kSprayPauses[k - 1]);
+    spray(item, k, kSprayPauses[k]);
   }
   finishIfDue(3, item != 0, allSprayed());
 }
@@ -313,7 +313,7 @@ bool BathRoomViewCleanning::allSprayedItemsWiped() const {
 
 void BathRoomViewCleanning::finishTool(int tool) {
   const Finish& finish = kFinishes[tool];
-  toolDone_[tool - 1] = true;
+  toolDone_[tool] = true;
   selectedTool_ = 0;
   if (finish.stopsCleaningSound) engine::AudioEngine::instance().stopEffect(cleaningSoundId_);
   if (finish.celebration == Celebration::ScheduledBeforeLeaving) scheduleCelebration();

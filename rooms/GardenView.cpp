@@ -164,7 +164,7 @@ DirtRings GardenView::toolRings(int tool) const {
 }
 
 void GardenView::finishTool(int tool) {
-  toolDone_[tool - 1] = true;
+  toolDone_[tool] = true;
   selectedTool_ = 0;
   // The last tool is sent off first and celebrated in the same event.
   if (tool < kToolCount) CompletePartical();
