@@ -21,28 +21,15 @@ std::string windowFile(int item) { return numbered(kWindowDirtFormat, item); }
 
 }  // namespace
 
-bool BedroomPlayer::isBinned(int item) { return node(litterFile(item))["opacity"] == LitterBin::kBinnedOpacity; }
+bool BedroomPlayer::isBinned(int item) { return RoomPlayer::isBinned(litterFile(item)); }
 
-bool BedroomPlayer::allBinned() {
-  for (int item = 1; item <= kLitterCount; ++item) {
-    if (!isBinned(item)) return false;
-  }
-  return true;
-}
+bool BedroomPlayer::allBinned() { return RoomPlayer::allBinned(kLitterFormat, kLitterCount); }
 
+// Of overlapping items the lower number wins the touch.
 DriverHands::Point BedroomPlayer::grip(int item) {
-  const json n = node(litterFile(item));
-  const Point c = centre(n);
-  const double w = n["wbox"][2].get<double>() / 2 - 6, h = n["wbox"][3].get<double>() / 2 - 6;
-  for (Point p : {c, Point{c.x, c.y - h}, Point{c.x, c.y + h}, Point{c.x - w, c.y}, Point{c.x + w, c.y}}) {
-    bool covered = false;
-    for (int earlier = 1; earlier < item; ++earlier) {
-      const json other = node(litterFile(earlier));
-      covered = covered || (other["opacity"] != LitterBin::kBinnedOpacity && contains(other, p));
-    }
-    if (!covered) return p;
-  }
-  return c;
+  std::vector<std::string> earlier;
+  for (int other = 1; other < item; ++other) earlier.push_back(litterFile(other));
+  return uncoveredGrip(litterFile(item), earlier);
 }
 
 void BedroomPlayer::binLitter(int item) {

@@ -17,28 +17,15 @@ std::string toolFile(int tool) { return engine::numberedFile(kToolFormat, tool);
 
 }  // namespace
 
-bool GardenPlayer::isBinned(int item) { return node(litterFile(item))["opacity"] == LitterBin::kBinnedOpacity; }
+bool GardenPlayer::isBinned(int item) { return RoomPlayer::isBinned(litterFile(item)); }
 
-bool GardenPlayer::allBinned() {
-  for (int item = 1; item <= kLitterCount; ++item) {
-    if (!isBinned(item)) return false;
-  }
-  return true;
-}
+bool GardenPlayer::allBinned() { return RoomPlayer::allBinned(kLitterFormat, kLitterCount); }
 
+// Of overlapping items the higher number wins the touch.
 GardenPlayer::Point GardenPlayer::grip(int item) {
-  const json n = node(litterFile(item));
-  const Point c = centre(n);
-  const double w = n["wbox"][2].get<double>() / 2 - 8, h = n["wbox"][3].get<double>() / 2 - 8;
-  for (Point p : {c, Point{c.x, c.y - h}, Point{c.x, c.y + h}, Point{c.x - w, c.y}, Point{c.x + w, c.y}}) {
-    bool covered = false;
-    for (int later = item + 1; later <= kLitterCount; ++later) {
-      const json other = node(litterFile(later));
-      covered = covered || (other["opacity"] != LitterBin::kBinnedOpacity && contains(other, p));
-    }
-    if (!covered) return p;
-  }
-  return c;
+  std::vector<std::string> later;
+  for (int other = item + 1; other <= kLitterCount; ++other) later.push_back(litterFile(other));
+  return uncoveredGrip(litterFile(item), later);
 }
 
 void GardenPlayer::waitForTheBinToStand() {

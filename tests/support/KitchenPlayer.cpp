@@ -134,12 +134,7 @@ void KitchenPlayer::placeKettles() {
   }
 }
 
-bool KitchenPlayer::allBinned() {
-  for (int i = 1; i <= layout::kLitterCount; ++i) {
-    if (node(numbered(layout::kLitterFormat, i))["opacity"] != 250) return false;
-  }
-  return true;
-}
+bool KitchenPlayer::allBinned() { return RoomPlayer::allBinned(layout::kLitterFormat, layout::kLitterCount); }
 
 bool KitchenPlayer::allWet() {
   for (const json& spot : spots()) {
@@ -194,8 +189,8 @@ bool KitchenPlayer::isFinished() {
 std::vector<KitchenPlayer::json> KitchenPlayer::needed() {
   std::vector<json> found;
   for (int i = 1; i <= layout::kLitterCount; ++i) {
-    const json n = node(numbered(layout::kLitterFormat, i));
-    if (n["opacity"] != 250) found.push_back(n);
+    const std::string file = numbered(layout::kLitterFormat, i);
+    if (!isBinned(file)) found.push_back(node(file));
   }
   if (!found.empty()) return found;
   const engine::Vec2 waiting = layout::kToolPoints[layout::kOffScreenSpot];

@@ -10,6 +10,8 @@
 #include "KitchenPlayer.h"
 #include "SinkPlayer.h"
 #include "ToiletPlayer.h"
+#include "engine/FileNames.h"
+#include "rooms/LitterBin.h"
 
 namespace {
 
@@ -71,6 +73,30 @@ DriverHands::Point RoomPlayer::carry(Point grip, Point target, engine::Vec2 offs
   run(at("down", grip));
   slide(grip, finger, moves);
   return finger;
+}
+
+bool RoomPlayer::isBinned(const std::string& file) { return node(file)["opacity"] == LitterBin::kBinnedOpacity; }
+
+bool RoomPlayer::allBinned(const char* format, int count) {
+  for (int item = 1; item <= count; ++item) {
+    if (!isBinned(engine::numberedFile(format, item))) return false;
+  }
+  return true;
+}
+
+DriverHands::Point RoomPlayer::uncoveredGrip(const std::string& file, const std::vector<std::string>& rivals) {
+  const json n = node(file);
+  const Point c = centre(n);
+  const double w = n["wbox"][2].get<double>() / 2 - 6, h = n["wbox"][3].get<double>() / 2 - 6;
+  for (Point p : {c, Point{c.x, c.y - h}, Point{c.x, c.y + h}, Point{c.x - w, c.y}, Point{c.x + w, c.y}}) {
+    bool covered = false;
+    for (const std::string& rival : rivals) {
+      const json other = node(rival);
+      covered = covered || (other["opacity"] != LitterBin::kBinnedOpacity && contains(other, p));
+    }
+    if (!covered) return p;
+  }
+  return c;
 }
 
 void RoomPlayer::lift(Point finger) {

@@ -41,6 +41,12 @@ class RoomPlayer : public DriverHands {
   // finger ends on `target`; returns where the finger stopped.
   Point carry(Point grip, Point target, engine::Vec2 offset, int moves = 20);
   void lift(Point finger);
+  // Litter in the dust bin carries the binned opacity for good.
+  bool isBinned(const std::string& file);
+  bool allBinned(const char* format, int count);
+  // A point of the litter item from `file` that no unbinned item of `rivals`
+  // (which would win the touch there) covers; its centre when there is none.
+  Point uncoveredGrip(const std::string& file, const std::vector<std::string>& rivals);
   static bool isShown(const json& n) { return n.value("shown", false); }
 
  private:
