@@ -168,9 +168,5 @@ bool BathroomPlayer::isFinished() { return currentTool() == 0; }
 std::vector<BathroomPlayer::json> BathroomPlayer::needed() {
   const int tool = currentTool();
   if (tool == 0) return {};
-  const json n = node(toolFile(tool));
-  const engine::Vec2 waiting = kToolPoints[kOffScreenSpot];
-  // Until its turn a tool waits at the off-screen spot.
-  if (n["x"].get<double>() == waiting.x && n["y"].get<double>() == waiting.y) return {};
-  return {n};
+  return unlessWaiting(node(toolFile(tool)), kToolPoints[kOffScreenSpot]);
 }

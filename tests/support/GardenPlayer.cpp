@@ -111,17 +111,9 @@ bool GardenPlayer::playNextStage() {
 bool GardenPlayer::isFinished() { return allBinned() && currentTool() == 0; }
 
 std::vector<GardenPlayer::json> GardenPlayer::needed() {
-  std::vector<json> found;
-  for (int item = 1; item <= kLitterCount; ++item) {
-    if (!isBinned(item)) found.push_back(node(litterFile(item)));
-  }
-  if (!found.empty()) return found;
+  const std::vector<json> litter = litterLeft(kLitterFormat, kLitterCount);
+  if (!litter.empty()) return litter;
   const int tool = currentTool();
-  if (tool != 0) {
-    const json n = node(toolFile(tool));
-    const engine::Vec2 waiting = kToolPoints[kOffScreenSpot];
-    // Until its turn a tool waits at the off-screen spot.
-    if (n["x"].get<double>() != waiting.x || n["y"].get<double>() != waiting.y) found.push_back(n);
-  }
-  return found;
+  if (tool == 0) return {};
+  return unlessWaiting(node(toolFile(tool)), kToolPoints[kOffScreenSpot]);
 }

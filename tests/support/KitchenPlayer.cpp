@@ -187,23 +187,12 @@ bool KitchenPlayer::isFinished() {
 }
 
 std::vector<KitchenPlayer::json> KitchenPlayer::needed() {
-  std::vector<json> found;
-  for (int i = 1; i <= layout::kLitterCount; ++i) {
-    const std::string file = numbered(layout::kLitterFormat, i);
-    if (!isBinned(file)) found.push_back(node(file));
-  }
-  if (!found.empty()) return found;
+  const std::vector<json> litter = litterLeft(layout::kLitterFormat, layout::kLitterCount);
+  if (!litter.empty()) return litter;
   const engine::Vec2 waiting = layout::kToolPoints[layout::kOffScreenSpot];
-  const auto unlessWaiting = [&](const json& tool) {
-    if (tool["x"].get<double>() != waiting.x || tool["y"].get<double>() != waiting.y) found.push_back(tool);
-  };
-  if (!allWet()) {
-    unlessWaiting(node(kSpray));
-  } else if (!allWiped()) {
-    unlessWaiting(node(kTowel));
-  } else if (node("Layer")["x"] == 0 && node("Layer")["actions"] == 0) {
-    // The kettles wait in the tray off to the right until it has slid in.
-    for (const json& kettle : kettlesLeft()) found.push_back(kettle);
-  }
-  return found;
+  if (!allWet()) return unlessWaiting(node(kSpray), waiting);
+  if (!allWiped()) return unlessWaiting(node(kTowel), waiting);
+  // The kettles wait in the tray off to the right until it has slid in.
+  if (node("Layer")["x"] == 0 && node("Layer")["actions"] == 0) return kettlesLeft();
+  return {};
 }

@@ -77,6 +77,20 @@ DriverHands::Point RoomPlayer::carry(Point grip, Point target, engine::Vec2 offs
 
 bool RoomPlayer::isBinned(const std::string& file) { return node(file)["opacity"] == LitterBin::kBinnedOpacity; }
 
+std::vector<DriverHands::json> RoomPlayer::litterLeft(const char* format, int count) {
+  std::vector<json> left;
+  for (int item = 1; item <= count; ++item) {
+    const json n = node(engine::numberedFile(format, item));
+    if (n["opacity"] != LitterBin::kBinnedOpacity) left.push_back(n);
+  }
+  return left;
+}
+
+std::vector<DriverHands::json> RoomPlayer::unlessWaiting(const json& tool, engine::Vec2 spot) {
+  if (tool["x"].get<double>() == spot.x && tool["y"].get<double>() == spot.y) return {};
+  return {tool};
+}
+
 bool RoomPlayer::allBinned(const char* format, int count) {
   for (int item = 1; item <= count; ++item) {
     if (!isBinned(engine::numberedFile(format, item))) return false;

@@ -43,6 +43,10 @@ class RoomPlayer : public DriverHands {
   void lift(Point finger);
   // Litter in the dust bin carries the binned opacity for good.
   bool isBinned(const std::string& file);
+  // The unbinned litter of `format`, items 1..count.
+  std::vector<json> litterLeft(const char* format, int count);
+  // The tool, unless it waits at `spot`, where its room keeps it until its turn.
+  static std::vector<json> unlessWaiting(const json& tool, engine::Vec2 spot);
   bool allBinned(const char* format, int count);
   // A point of the litter item from `file` that no unbinned item of `rivals`
   // (which would win the touch there) covers; its centre when there is none.
