@@ -57,7 +57,8 @@ constexpr double kLeaveSeconds = 1.0;
 constexpr float kStarBurstScale = 0.4f;
 
 // How each tool is sent off when its stains are done.
-enum class Celebration { None, ScheduledBeforeLeaving, ScheduledAfterBurst, AtOnce };
+// A scheduled one plays 0.5 s after the finish.
+enum class Celebration { None, Scheduled, AtOnce };
 struct Finish {
   bool stopsCleaningSound;
   Celebration celebration;
@@ -68,12 +69,12 @@ struct Finish {
 constexpr Finish kFinishes[] = {
     {},
     {.stopsCleaningSound = true,
-     .celebration = Celebration::ScheduledBeforeLeaving,
+     .celebration = Celebration::Scheduled,
      .stopsActions = true,
      .waitBeforeLeaving = 0.0,
      .handsOver = true},
     {.stopsCleaningSound = false,
-     .celebration = Celebration::ScheduledAfterBurst,
+     .celebration = Celebration::Scheduled,
      .stopsActions = true,
      .waitBeforeLeaving = 0.0,
      .handsOver = true},
@@ -316,7 +317,6 @@ void BathRoomViewCleanning::finishTool(int tool) {
   toolDone_[tool] = true;
   selectedTool_ = 0;
   if (finish.stopsCleaningSound) engine::AudioEngine::instance().stopEffect(cleaningSoundId_);
-  if (finish.celebration == Celebration::ScheduledBeforeLeaving) scheduleCelebration();
   ToolHandOver::leave(tools_[tool],
                       {.offScreen = toolPositions_[kOffScreenSpot],
                        .waitSeconds = finish.waitBeforeLeaving,
@@ -325,7 +325,7 @@ void BathRoomViewCleanning::finishTool(int tool) {
                        .then = finish.handsOver ? std::function<void()>([this, tool] { bringIn(tool + 1); })
                                                 : std::function<void()>()});
   addStarBurst();
-  if (finish.celebration == Celebration::ScheduledAfterBurst) scheduleCelebration();
+  if (finish.celebration == Celebration::Scheduled) scheduleCelebration();
   if (finish.celebration == Celebration::AtOnce) CompletePartical();
 }
 
