@@ -27,7 +27,6 @@ class BathroomPlayTest : public BathroomTest {
     }
   }
   int starBursts() const { return static_cast<int>(childrenNamed("color_star_particle.plist").size()); }
-  int celebrations() const { return static_cast<int>(childrenNamed("ToolComplete.plist").size()); }
 
   // The tool finished at `finishedAt`: it flies off for 1.0 s, and the next
   // one waits 0.5 s and glides in for 1.0 s.
