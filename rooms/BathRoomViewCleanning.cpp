@@ -35,6 +35,9 @@ using engine::Actions;
 using engine::Vec2;
 using namespace BathroomLayout;
 
+// A picked tool stops what still moves it (its pulse, the rest of its entry).
+constexpr EarlierMotion kEarlierMotion = EarlierMotion::Stops;
+
 constexpr const char* kRubSound = "towel.mp3";
 constexpr const char* kSpraySound = "Sprey.mp3";
 
@@ -54,7 +57,8 @@ constexpr double kLeaveSeconds = 1.0;
 constexpr float kStarBurstScale = 0.4f;
 
 // How each tool is sent off when its stains are done.
-enum class Celebration { None, ScheduledBeforeLeaving, ScheduledAfterBurst, AtOnce };
+// A scheduled one plays 0.5 s after the finish.
+enum class Celebration { None, Scheduled, AtOnce };
 struct Finish {
   bool stopsCleaningSound;
   Celebration celebration;
@@ -65,12 +69,12 @@ struct Finish {
 constexpr Finish kFinishes[] = {
     {},
     {.stopsCleaningSound = true,
-     .celebration = Celebration::ScheduledBeforeLeaving,
+     .celebration = Celebration::Scheduled,
      .stopsActions = true,
      .waitBeforeLeaving = 0.0,
      .handsOver = true},
     {.stopsCleaningSound = false,
-     .celebration = Celebration::ScheduledAfterBurst,
+     .celebration = Celebration::Scheduled,
      .stopsActions = true,
      .waitBeforeLeaving = 0.0,
      .handsOver = true},
@@ -165,7 +169,7 @@ bool BathRoomViewCleanning::onTouchBegan(engine::Touch* touch, engine::Event*) {
   for (int j : ToolPick::hits(tools_, kToolCount, touchPoint_, rule)) {
     selectedTool_ = j;
     // Its pulse, or its entry if it is still coming in, stops where it is.
-    tools_[j]->stopAllActions();
+    RoomMotion::takeHold(tools_[j], kEarlierMotion);
     SoundPolicy::playEffect(SoundPolicy::kTapSound);
     showRingsForPickedTool(j);
   }
@@ -258,7 +262,7 @@ void BathRoomViewCleanning::sprayWithTool3() {
                                      [this](int i) { return rings_[i]->tag() != kSprayedTag; });
   if (item) {
     const int k = sharedIndex(item);
-    spray(item, k, kSprayPauses[k - 1]);
+    spray(item, k, kSprayPauses[k]);
   }
   finishIfDue(3, item != 0, allSprayed());
 }
@@ -310,10 +314,9 @@ bool BathRoomViewCleanning::allSprayedItemsWiped() const {
 
 void BathRoomViewCleanning::finishTool(int tool) {
   const Finish& finish = kFinishes[tool];
-  toolDone_[tool - 1] = true;
+  toolDone_[tool] = true;
   selectedTool_ = 0;
   if (finish.stopsCleaningSound) engine::AudioEngine::instance().stopEffect(cleaningSoundId_);
-  if (finish.celebration == Celebration::ScheduledBeforeLeaving) scheduleCelebration();
   ToolHandOver::leave(tools_[tool],
                       {.offScreen = toolPositions_[kOffScreenSpot],
                        .waitSeconds = finish.waitBeforeLeaving,
@@ -322,7 +325,7 @@ void BathRoomViewCleanning::finishTool(int tool) {
                        .then = finish.handsOver ? std::function<void()>([this, tool] { bringIn(tool + 1); })
                                                 : std::function<void()>()});
   addStarBurst();
-  if (finish.celebration == Celebration::ScheduledAfterBurst) scheduleCelebration();
+  if (finish.celebration == Celebration::Scheduled) scheduleCelebration();
   if (finish.celebration == Celebration::AtOnce) CompletePartical();
 }
 
@@ -355,8 +358,7 @@ void BathRoomViewCleanning::onTouchEnded(engine::Touch* touch, engine::Event*) {
   std::vector<int> everyItem(kItemCount);
   std::iota(everyItem.begin(), everyItem.end(), 1);
   const DirtRings everyRing = ringsOf(std::move(everyItem));
-  ToolRelease::release(selectedTool_, held, toolPositions_[selectedTool_],
-                       {.restartPulse = true, .rings = DirtRings::Change::Hide}, &everyRing);
+  ToolRelease::jumpHomeAndBreathe(selectedTool_, held, toolPositions_[selectedTool_], &everyRing);
 }
 
 void BathRoomViewCleanning::_touchOff() { InputLock::off(); }

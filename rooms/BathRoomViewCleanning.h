@@ -50,7 +50,7 @@ class BathRoomViewCleanning : public engine::Layer {
 
   // Read access for tests and tools.
   int selectedTool() const { return selectedTool_; }
-  bool isToolDone(int tool) const { return toolDone_[tool - 1]; }
+  bool isToolDone(int tool) const { return toolDone_[tool]; }
   unsigned cleaningSoundId() const { return cleaningSoundId_; }
   engine::Sprite* background() const { return background_; }
   engine::Sprite* dirtItem(int item) const { return dirtItems_[item]; }
@@ -98,7 +98,7 @@ class BathRoomViewCleanning : public engine::Layer {
   int selectedTool_ = 0;
   // The tool whose turn it is: the last one sent in, from tool 1 at set-up.
   int handedOver_ = 0;
-  std::array<bool, kToolCount> toolDone_{};
+  std::array<bool, kToolCount + 1> toolDone_{};
   unsigned cleaningSoundId_ = 0;
   engine::Sprite* background_ = nullptr;
   std::array<engine::Sprite*, 15> dirtItems_{};

@@ -44,7 +44,7 @@ inline constexpr float kTowelProbeScale = 0.8f;
 
 // The spray flies to spot k for the k-th shared item and waits there.
 inline constexpr Vec2 kSpraySpotPoints[] = {{}, {263, 286}, {879, 342}, {68, 101}, {74, 27}};
-inline constexpr double kSprayPauses[] = {0.2, 3.0, 3.0, 3.0};
+inline constexpr double kSprayPauses[] = {0, 0.2, 3.0, 3.0, 3.0};
 // The spray emitter sits at the bottle's nozzle, in the bottle's own units.
 inline constexpr Vec2 kNozzle{77, 172};
 

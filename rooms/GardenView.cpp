@@ -36,6 +36,9 @@ constexpr double kFirstEntryWait = 0.5;
 constexpr double kEntryMoveSeconds = 0.5;
 constexpr double kLeaveWait = 0.5;
 constexpr double kLeaveSeconds = 1.0;
+// Litter and tools alike: a finger that takes one, or lets a tool go, stops what
+// still moves it.
+constexpr EarlierMotion kEarlierMotion = EarlierMotion::Stops;
 
 Vec2 design(Vec2 point) { return designPoint(point.x, point.y); }
 
@@ -85,12 +88,7 @@ engine::Sprite* GardenView::addRing(engine::Sprite* item, bool visible) {
 
 void GardenView::addDustBin() {
   litterBin_.add(this, {.items = litterItems_, .rings = litterRings_, .homes = litterHomes_, .count = kLitterCount},
-                 {.scan = ToolPick::Order::HighestWins,
-                  .rings = LitterBin::Rings::OfUnbinned,
-                  .sound = LitterBin::Sound::AfterDrop,
-                  .release = LitterBin::Release::GlideHome,
-                  .allBinned = [this] { bringInFirstTool(); },
-                  .pickStopsMotion = true});
+                 LitterBin::garden(kEarlierMotion, [this] { bringInFirstTool(); }));
 }
 
 void GardenView::addTools() {
@@ -121,7 +119,7 @@ void GardenView::pickTools() {
                             .skip = [this](int tool) { return isOutOfPlay(tool); }};
   for (int j : ToolPick::hits(tools_, kToolCount, touchPoint_, rule)) {
     selectedTool_ = j;
-    // Its entry or its glide home keeps running under the finger.
+    RoomMotion::takeHold(tools_[j], kEarlierMotion);
     DesignSprite::scale(tools_[j]);
     toolRings(j).change(DirtRings::Change::Show);
     tapSound();
@@ -166,7 +164,7 @@ DirtRings GardenView::toolRings(int tool) const {
 }
 
 void GardenView::finishTool(int tool) {
-  toolDone_[tool - 1] = true;
+  toolDone_[tool] = true;
   selectedTool_ = 0;
   // The last tool is sent off first and celebrated in the same event.
   if (tool < kToolCount) CompletePartical();
@@ -203,9 +201,8 @@ void GardenView::onTouchEnded(engine::Touch* touch, engine::Event*) {
   if (litterBin_.release() || selectedTool_ == 0) return;
   const int tool = selectedTool_;
   const DirtRings rings = toolRings(tool);
-  ToolRelease::release(selectedTool_, tools_[tool], toolPositions_[kHome],
-                       {.glideSeconds = kGlideHomeSeconds, .rings = DirtRings::Change::Hide, .stopsMotion = true},
-                       &rings);
+  ToolRelease::glideHome(selectedTool_, tools_[tool], toolPositions_[kHome], kGlideHomeSeconds, kEarlierMotion, rings,
+                         DirtRings::Change::Hide);
 }
 
 void GardenView::touchOff() { InputLock::off(); }

@@ -47,7 +47,7 @@ class GardenView : public engine::Layer {
   // Read access for tests and tools.
   int selectedLitter() const { return litterBin_.selected(); }
   int selectedTool() const { return selectedTool_; }
-  bool isToolDone(int tool) const { return toolDone_[tool - 1]; }
+  bool isToolDone(int tool) const { return toolDone_[tool]; }
   engine::Sprite* litter(int item) const { return litterItems_[item]; }
   engine::Sprite* litterRing(int item) const { return litterRings_[item]; }
   engine::Sprite* wallDirt(int item) const { return wallDirtItems_[item]; }
@@ -79,7 +79,7 @@ class GardenView : public engine::Layer {
   void bringInFirstTool();
 
   int selectedTool_ = 0;
-  std::array<bool, kToolCount> toolDone_{};
+  std::array<bool, kToolCount + 1> toolDone_{};
   std::array<engine::Sprite*, kLitterCount + 1> litterRings_{};
   std::array<engine::Sprite*, kWallDirtCount + 1> wallRings_{};
   engine::Sprite* background_ = nullptr;

@@ -12,6 +12,37 @@ using engine::Actions;
 
 engine::Vec2 LitterBin::design(engine::Vec2 point) { return designPoint(point.x, point.y); }
 
+LitterBin::Rules LitterBin::garden(EarlierMotion earlier, std::function<void()> allBinned) {
+  return {.scan = ToolPick::Order::HighestWins,
+          .rings = Rings::OfUnbinned,
+          .sound = Sound::AfterDrop,
+          .release = Release::GlideHome,
+          .earlierMotion = earlier,
+          .allBinned = std::move(allBinned)};
+}
+
+LitterBin::Rules LitterBin::bedroom(EarlierMotion earlier, std::function<void()> allBinned) {
+  return {.scan = ToolPick::Order::FirstHit,
+          .rings = Rings::All,
+          .sound = Sound::AfterDrop,
+          .release = Release::GlideHome,
+          .restoresZOrder = true,
+          .earlierMotion = earlier,
+          .allBinned = std::move(allBinned)};
+}
+
+LitterBin::Rules LitterBin::kitchen(EarlierMotion earlier, std::function<void()> atWobble,
+                                    std::function<void()> allBinned) {
+  return {.scan = ToolPick::Order::HighestWins,
+          .rings = Rings::OfPicked,
+          .sound = Sound::AtWobble,
+          .release = Release::JumpHomeBinLeaves,
+          .restoresZOrder = true,
+          .earlierMotion = earlier,
+          .atWobble = std::move(atWobble),
+          .allBinned = std::move(allBinned)};
+}
+
 void LitterBin::add(engine::Node* room, Litter litter, Rules rules) {
   room_ = room;
   litter_ = litter;
@@ -33,7 +64,7 @@ void LitterBin::takeUp(int item) {
   engine::Sprite* sprite = litter_.items[item];
   savedZOrders_[item] = sprite->localZOrder();
   sprite->setLocalZOrder(kHeldZOrder);
-  if (rules_.pickStopsMotion) sprite->stopAllActions();
+  RoomMotion::takeHold(sprite, rules_.earlierMotion);
   sprite->runAction(RoomMotion::pressBounce());
   SoundPolicy::playEffect(SoundPolicy::kTapSound);
   changeRings(false, item);
@@ -62,7 +93,7 @@ void LitterBin::drop(int item) {
   engine::Sprite* sprite = litter_.items[item];
   sprite->setOpacity(kBinnedOpacity);
   if (rules_.sound == Sound::AfterDrop) {
-    room_->scheduleOnce([this] { playBinSound(); }, kSoundAfterDropSeconds);
+    room_->scheduleOnce([this] { SoundPolicy::playEffect(kSound); }, kSoundAfterDropSeconds);
   }
   sprite->runAction(Actions::sequence(Actions::moveTo(kToMouthSeconds, design(kMouthPoint)),
                                       Actions::jumpTo(kHopSeconds, design(kLandingPoint), kHopHeight, 1),
@@ -70,7 +101,7 @@ void LitterBin::drop(int item) {
 }
 
 void LitterBin::wobble() {
-  if (rules_.sound == Sound::AtWobble) playBinSound();
+  if (rules_.sound == Sound::AtWobble) SoundPolicy::playEffect(kSound);
   if (rules_.atWobble) rules_.atWobble();
   std::vector<engine::IntervalPtr> steps;
   for (int turn = 0; turn < kWobbleTurns; ++turn) {
@@ -82,14 +113,6 @@ void LitterBin::wobble() {
   bin_->runAction(Actions::sequence(std::move(steps)));
   selected_ = 0;
   if (allAreBinned() && rules_.allBinned) rules_.allBinned();
-}
-
-void LitterBin::playBinSound() const {
-  if (rules_.binSound) {
-    rules_.binSound();
-  } else {
-    SoundPolicy::playEffect(kSound);
-  }
 }
 
 bool LitterBin::release() {

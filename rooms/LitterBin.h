@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/Vec2.h"
+#include "rooms/RoomMotion.h"
 #include "rooms/ToolPick.h"
 
 namespace engine {
@@ -70,17 +71,20 @@ class LitterBin {
     Release release = Release::GlideHome;
     // A release gives the item back the z-order it had before its pick.
     bool restoresZOrder = false;
+    // The room's choice for an item caught while it still moves (its glide home).
+    EarlierMotion earlierMotion = EarlierMotion::KeepsRunning;
     // Run as the wobble starts, after the sound (the kitchen's celebration).
     std::function<void()> atWobble = {};
     // Run as the wobble starts when the last item has been binned.
     std::function<void()> allBinned = {};
-    // A pick first stops what still moves the item (its glide home): moves
-    // stack, so an item caught on its way and let go again would otherwise end
-    // beyond its home, even off the screen.
-    bool pickStopsMotion = false;
-    // The room's own bin sound (the bedroom's `dustbin_Sound`); "dustbin.mp3" when empty.
-    std::function<void()> binSound = {};
   };
+
+  // The three rooms' ways. `earlier` is the room's choice for an item caught
+  // while it still moves; `allBinned` starts the room's next stage.
+  static Rules garden(EarlierMotion earlier, std::function<void()> allBinned);
+  static Rules bedroom(EarlierMotion earlier, std::function<void()> allBinned);
+  // The kitchen also celebrates each item as the wobble starts (`atWobble`).
+  static Rules kitchen(EarlierMotion earlier, std::function<void()> atWobble, std::function<void()> allBinned);
 
   // The room's own arrays, used from index 1; `rings` may be empty.
   struct Litter {
@@ -113,7 +117,6 @@ class LitterBin {
   void drop(int item);
   void wobble();
   void changeRings(bool show, int item);
-  void playBinSound() const;
 
   engine::Node* room_ = nullptr;
   engine::Sprite* bin_ = nullptr;

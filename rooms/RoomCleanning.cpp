@@ -64,6 +64,9 @@ constexpr RingRule kRingRules[] = {
 
 Vec2 design(Vec2 point) { return designPoint(point.x, point.y); }
 
+// Litter and tools alike: a finger that takes one stops what still moves it.
+constexpr EarlierMotion kEarlierMotion = EarlierMotion::Stops;
+
 }  // namespace
 
 engine::Scene* RoomCleanning::createScene() { return sceneWith<RoomCleanning>(); }
@@ -121,13 +124,7 @@ void RoomCleanning::addWindowDirt() {
 
 void RoomCleanning::addDustBin() {
   litter_.add(this, {.items = litterItems_, .rings = litterRings_, .homes = litterHomes_, .count = kLitterCount},
-              {.scan = ToolPick::Order::FirstHit,
-               .rings = LitterBin::Rings::All,
-               .sound = LitterBin::Sound::AfterDrop,
-               .release = LitterBin::Release::GlideHome,
-               .restoresZOrder = true,
-               .allBinned = [this] { sendTool1In(); },
-               .binSound = [this] { dustbin_Sound(); }});
+              LitterBin::bedroom(kEarlierMotion, [this] { sendTool1In(); }));
 }
 
 void RoomCleanning::fillToolPositions() {
@@ -172,7 +169,8 @@ bool RoomCleanning::isWaitingOffScreen(int tool) const {
 
 void RoomCleanning::pickTool(int tool) {
   selectedTool_ = tool;
-  // Its entry or its treatment flight goes on: only the scale is set back.
+  keptToolLetGo_ = false;
+  RoomMotion::takeHold(tools_[tool], kEarlierMotion);
   DesignSprite::scale(tools_[tool]);
   tapSound();
   ringsOf(tool).change(kRingRules[tool].atPick);
@@ -192,6 +190,11 @@ DirtRings RoomCleanning::ringsOf(int tool) const {
 void RoomCleanning::onTouchMoved(engine::Touch* touch, engine::Event*) {
   touchPoint_ = touchPoint(this, touch);
   if (litter_.drag(touchPoint_)) return;
+  if (selectedTool_ != 0 && keptToolLetGo_) {
+    // The kept selection comes back to the finger: its glide home ends here.
+    keptToolLetGo_ = false;
+    RoomMotion::takeHold(tools_[selectedTool_], kEarlierMotion);
+  }
   if (selectedTool_ == kMop || selectedTool_ == kRubber) {
     rub(selectedTool_);
   } else if (selectedTool_ == kTreater) {
@@ -313,12 +316,9 @@ void RoomCleanning::onTouchEnded(engine::Touch* touch, engine::Event*) {
   if (litter_.release() || selectedTool_ == 0) return;
   // The tool stays selected: a later drag that starts on no tool moves it again.
   const DirtRings rings = ringsOf(selectedTool_);
-  ToolRelease::release(selectedTool_, tools_[selectedTool_], toolPositions_[kHome],
-                       {.glideSeconds = kGlideHomeSeconds,
-                        .rings = kRingRules[selectedTool_].atRelease,
-                        .keepSelection = true,
-                        .stopsMotion = true},
-                       &rings);
+  ToolRelease::glideHomeKeepingSelection(tools_[selectedTool_], toolPositions_[kHome], kGlideHomeSeconds,
+                                         kEarlierMotion, rings, kRingRules[selectedTool_].atRelease);
+  keptToolLetGo_ = true;
 }
 
 void RoomCleanning::touchOff() { InputLock::off(); }

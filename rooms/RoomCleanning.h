@@ -98,6 +98,8 @@ class RoomCleanning : public engine::Layer {
   // The litter bin keeps the selected litter item, its saved z-order and the dust bin.
   LitterBin litter_;
   int selectedTool_ = 0;
+  // The selected tool was let go and keeps its selection: the next move takes it again.
+  bool keptToolLetGo_ = false;
   std::array<bool, kToolCount + 1> toolDone_{};
   std::array<bool, BedroomLayout::kLastTreated + 1> treated_{};
   std::array<bool, kPuddleCount + 1> puddleCelebrated_{};

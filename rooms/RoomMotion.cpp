@@ -3,10 +3,15 @@
 #include <vector>
 
 #include "engine/Actions.h"
+#include "engine/Node.h"
 #include "shell/DesignSprite.h"
 #include "shell/ScreenSupport.h"
 
 using engine::Actions;
+
+void RoomMotion::takeHold(engine::Node* sprite, EarlierMotion earlier) {
+  if (earlier == EarlierMotion::Stops) sprite->stopAllActions();
+}
 
 engine::IntervalPtr RoomMotion::pressBounce() {
   return ::pressBounce(DesignSprite::scaled(), kPressedFraction, kPressHalfSeconds);

@@ -6,6 +6,10 @@
 #include "engine/IntervalAction.h"
 #include "engine/Vec2.h"
 
+namespace engine {
+class Node;
+}
+
 // The curve a room gives an entry or a slide.
 struct MoveEasing {
   enum class Curve { None, BackOut, InOut } curve = Curve::None;
@@ -13,12 +17,19 @@ struct MoveEasing {
   double rate = 2.0;
 };
 
+// What taking hold of a sprite does to a move it still runs (its entry, a glide
+// home). Moves stack: one left running under the finger carries the sprite on
+// by the rest of its way, off the screen at worst. Each room states its choice once.
+enum class EarlierMotion { Stops, KeepsRunning };
+
 // Movements that several rooms give their sprites.
 class RoomMotion {
  public:
   static constexpr float kPressedFraction = 0.95f;
   static constexpr double kPressHalfSeconds = 0.2;
 
+  // A finger takes `sprite`: what still moves it stops, if the room says so.
+  static void takeHold(engine::Node* sprite, EarlierMotion earlier);
   // Down to 0.95 of the design scale in 0.2 s and back in 0.2 s.
   static engine::IntervalPtr pressBounce();
   // The press bounce for ever: rings and waiting tools breathe to draw the eye.

@@ -30,6 +30,9 @@ using engine::Actions;
 using engine::Vec2;
 using namespace SinkLayout;
 
+// The tool picked during its entry keeps being pulled towards its rest position.
+constexpr EarlierMotion kEarlierMotion = EarlierMotion::KeepsRunning;
+
 constexpr int kTapZ = 15;
 constexpr int kShowerZ = 5;
 constexpr int kItemZ = 2;
@@ -131,8 +134,7 @@ void ShinkView::addArrowHint() {
   arrowHintPath_[1] = design(kArrowHintPath[1]);
   arrowHintPath_[2] = design(kArrowHintPath[2]);
   // It loops unseen until the scrubbing is done.
-  arrowHint_ = HintLoop::add(
-      this, kArrowHint, {.start = arrowHintPath_[1], .end = arrowHintPath_[2], .moveSeconds = kArrowHintSeconds}, 0);
+  arrowHint_ = HintLoop::add(this, kArrowHint, arrowPath(), 0);
 }
 
 void ShinkView::onKeyReleased(int, engine::Event*) {}
@@ -143,6 +145,7 @@ bool ShinkView::onTouchBegan(engine::Touch* touch, engine::Event*) {
   if (ToolPick::pick(tools, 1, touchPoint_, {.threshold = kPickThreshold}) == 0) return true;
   selectedTool_ = 1;
   HintLoop::hide(handHint_);
+  RoomMotion::takeHold(tool_, kEarlierMotion);
   tool_->runAction(RoomMotion::pressBounce());
   tool_->setImage(engine::numberedFile(kToolInUseFormat, kToolNumber));
   tapSound();
@@ -156,8 +159,12 @@ void ShinkView::onTouchMoved(engine::Touch* touch, engine::Event*) {
   Probe::place(probe_, touchPoint_, kProbeOffset);
   const bool stepped = scrub();
   const bool latherFull = dirtItems_[kLatherItem]->opacity() == kFullLather;
-  if (ToolCompletion::isDue(ToolCompletion::On::NextMove, stepped, latherFull, toolDone_)) finishScrubbing();
+  if (ToolCompletion::isDue(ToolCompletion::On::NextMove, stepped, latherFull, isScrubbed())) finishScrubbing();
 }
+
+// A lather raised again after the water has run finishes once more: the sink is
+// never left dirty with a tap that no longer answers.
+bool ShinkView::isScrubbed() const { return toolDone_ && tap_->tag() != kWaterOnTag; }
 
 bool ShinkView::scrub() {
   static constexpr int kLather[] = {kLatherItem};
@@ -174,7 +181,7 @@ void ShinkView::finishScrubbing() {
   selectedTool_ = 0;
   tool_->runAction(Actions::sequence(Actions::moveTo(kHomeSeconds, toolRestPosition_),
                                      Actions::delay(kArrowAfterHomeSeconds),
-                                     Actions::call([this] { HintLoop::show(arrowHint_); })));
+                                     Actions::call([this] { pointAtTheTap(); })));
   tool_->setImage(engine::numberedFile(kToolFormat, kToolNumber));
   tool_->setOpacity(255);
   for (int j = 1; j <= kBubbleCount; ++j) {
@@ -182,12 +189,40 @@ void ShinkView::finishScrubbing() {
   }
   ToolHandOver::celebrate(
       this, [this] { CompletePartical(); }, kCelebrationDelaySeconds);
+  // The tap answers again: now, or once the running water has stopped.
+  if (isWaterRunning()) {
+    tapReadyAtWaterOff_ = true;
+  } else {
+    makeTapReady();
+  }
+}
+
+HintLoop::Path ShinkView::arrowPath() const {
+  return {.start = arrowHintPath_[1], .end = arrowHintPath_[2], .moveSeconds = kArrowHintSeconds};
+}
+
+bool ShinkView::isWaterRunning() const { return showerEmitter_->isVisible(); }
+
+void ShinkView::makeTapReady() {
+  tapReadyAtWaterOff_ = false;
+  tap_->setTag(0);
+  tap_->setImage(kTapOff);
+}
+
+// The arrow moves over the tap until the water runs; a water-on before this
+// step leaves it unseen.
+void ShinkView::pointAtTheTap() {
+  if (tap_->tag() == kWaterOnTag) return;
+  if (arrowHint_->numberOfRunningActions() == 0) {
+    HintLoop::start(arrowHint_, arrowPath());
+  }
+  HintLoop::show(arrowHint_);
 }
 
 void ShinkView::onTouchEnded(engine::Touch* touch, engine::Event*) {
   touchPoint_ = touchPoint(this, touch);
   if (selectedTool_ == 1) {
-    ToolRelease::release(selectedTool_, tool_, toolRestPosition_, {});
+    ToolRelease::jumpHome(selectedTool_, tool_, toolRestPosition_);
     tool_->setImage(engine::numberedFile(kToolFormat, kToolNumber));
     return;
   }
@@ -214,6 +249,7 @@ void ShinkView::turnWaterOn() {
 void ShinkView::turnWaterOff() {
   showerEmitter_->setVisible(false);
   engine::AudioEngine::instance().stopEffect(waterSoundId_);
+  if (tapReadyAtWaterOff_) makeTapReady();
   CompletePartical();
 }
 

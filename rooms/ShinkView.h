@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/Touch.h"
 #include "engine/Vec2.h"
+#include "rooms/HintLoop.h"
 
 namespace engine {
 class ParticleSystem;
@@ -49,13 +50,22 @@ class ShinkView : public engine::Layer {
 
   // One scrub step on the lather, or the scrubbing's finish; false when neither.
   bool scrub();
+  // Finished, and no water has run since.
+  bool isScrubbed() const;
   void finishScrubbing();
+  bool isWaterRunning() const;
+  void makeTapReady();
+  // The arrow step, 2.0 s after a finish.
+  void pointAtTheTap();
+  HintLoop::Path arrowPath() const;
   void turnWaterOn();
   // Carried by every bubble, so it runs once per bubble in the same frame.
   void turnWaterOff();
 
   int selectedTool_ = 0;
   bool toolDone_ = false;
+  // A finish came while the water ran: its water-off step makes the tap ready.
+  bool tapReadyAtWaterOff_ = false;
   unsigned cleaningSoundId_ = 0;
   unsigned waterSoundId_ = 0;
   engine::Sprite* background_ = nullptr;

@@ -29,6 +29,9 @@ using engine::Actions;
 using engine::Vec2;
 using namespace ToiletLayout;
 
+// A picked tool stops what still moves it (its pulse, the rest of its entry).
+constexpr EarlierMotion kEarlierMotion = EarlierMotion::Stops;
+
 constexpr const char* kRubSound = "towel.mp3";
 constexpr const char* kSoapSound = "soap rub.mp3";
 constexpr const char* kFlushSound = "pouring_water.mp3";
@@ -110,7 +113,7 @@ bool ToilateView::onTouchBegan(engine::Touch* touch, engine::Event*) {
 
 void ToilateView::pickTool(int tool) {
   selectedTool_ = tool;
-  tools_[tool]->stopAllActions();
+  RoomMotion::takeHold(tools_[tool], kEarlierMotion);
   showTool(tool, true);
   tools_[tool]->runAction(RoomMotion::pressBounce());
   tapSound();
@@ -191,7 +194,7 @@ void ToilateView::onTouchEnded(engine::Touch* touch, engine::Event*) {
   touchPoint_ = touchPoint(this, touch);
   if (selectedTool_ != 0) {
     const int tool = selectedTool_;
-    ToolRelease::release(selectedTool_, tools_[tool], traySlots_[tool], {});
+    ToolRelease::jumpHome(selectedTool_, tools_[tool], traySlots_[tool]);
     showTool(tool, false);
   }
   // Tested on every release, so the one that finished the sponge can flush already.

@@ -2,29 +2,28 @@
 
 #include "engine/Vec2.h"
 #include "rooms/DirtRings.h"
+#include "rooms/RoomMotion.h"
 
 namespace engine {
 class Sprite;
 }
 
-// A held tool let go: back to its home, as the room wants it.
+// A held tool let go: back to its home, in one of the rooms' ways. Each clears
+// `selected` but the bedroom's, which keeps the tool selected.
 class ToolRelease {
  public:
-  struct Rule {
-    // 0 jumps home at once; the garden and the bedroom glide in 0.3 s.
-    double glideSeconds = 0.0;
-    // Rooms whose waiting tools breathe start the pulse again.
-    bool restartPulse = false;
-    DirtRings::Change rings = DirtRings::Change::Leave;
-    // The bedroom keeps the tool selected after a release.
-    bool keepSelection = false;
-    // What still moves the tool (the rest of an entry it was caught in, an
-    // earlier glide) stops first, so that the glide ends at home: moves stack.
-    bool stopsMotion = false;
-  };
-
-  // Sends `tool` home, changes the unfinished items' rings of `rings`, and clears
-  // `selected` unless the rule keeps it.
-  static void release(int& selected, engine::Sprite* tool, engine::Vec2 home, const Rule& rule,
-                      const DirtRings* rings = nullptr);
+  // The toilet and the sink: home at once.
+  static void jumpHome(int& selected, engine::Sprite* tool, engine::Vec2 home);
+  // The bathroom and the kitchen: home at once, breathing again, the rings of the
+  // unfinished items hidden (none when `rings` is null).
+  static void jumpHomeAndBreathe(int& selected, engine::Sprite* tool, engine::Vec2 home,
+                                 const DirtRings* rings = nullptr);
+  // The garden: a glide home in `seconds`; `earlier` says whether what still
+  // moves the tool (the rest of an entry it was caught in) stops first, so that
+  // the glide ends at home.
+  static void glideHome(int& selected, engine::Sprite* tool, engine::Vec2 home, double seconds, EarlierMotion earlier,
+                        const DirtRings& rings, DirtRings::Change change);
+  // The bedroom: the same glide, the tool staying selected.
+  static void glideHomeKeepingSelection(engine::Sprite* tool, engine::Vec2 home, double seconds, EarlierMotion earlier,
+                                        const DirtRings& rings, DirtRings::Change change);
 };

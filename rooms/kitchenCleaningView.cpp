@@ -30,6 +30,9 @@ using engine::Actions;
 using engine::Vec2;
 using namespace KitchenLayout;
 
+// A picked tool or litter item stops what still moves it (a pulse, the rest of an entry, a bounce).
+constexpr EarlierMotion kEarlierMotion = EarlierMotion::Stops;
+
 constexpr const char* kRingFile = "Round_Indication.png";
 constexpr const char* kSprayFile = "spray.plist";
 constexpr const char* kRubSound = "towel.mp3";
@@ -81,18 +84,13 @@ bool kitchenCleaningView::init() {
   addWaterPatches();
   addDirtSpots();
   litterBin_.add(this, {.items = litterItems_, .rings = litterRings_, .homes = litterHomes_, .count = kLitterCount},
-                 {.scan = ToolPick::Order::HighestWins,
-                  .rings = LitterBin::Rings::OfPicked,
-                  .sound = LitterBin::Sound::AtWobble,
-                  .release = LitterBin::Release::JumpHomeBinLeaves,
-                  .restoresZOrder = true,
-                  .atWobble = [this] { CompletePartical(); },
-                  .allBinned =
-                      [this] {
-                        ToolHandOver::bringIn(tools_[kSpray], {.waitSeconds = kSprayEntryWait,
-                                                               .moveSeconds = kEntryMoveSeconds,
-                                                               .target = toolPositions_[kSpray]});
-                      }});
+                 LitterBin::kitchen(
+                     kEarlierMotion, [this] { CompletePartical(); },
+                     [this] {
+                       ToolHandOver::bringIn(tools_[kSpray], {.waitSeconds = kSprayEntryWait,
+                                                              .moveSeconds = kEntryMoveSeconds,
+                                                              .target = toolPositions_[kSpray]});
+                     }));
   addTools();
   probe_ = Probe::add(this, windowCentre());
   PressureKetliCreate();
@@ -208,7 +206,7 @@ bool kitchenCleaningView::isInPlay(int tool) const {
 
 void kitchenCleaningView::pickTool(int tool) {
   // Its pulse, or its entry if it is still coming in, stops where it is.
-  tools_[tool]->stopAllActions();
+  RoomMotion::takeHold(tools_[tool], kEarlierMotion);
   tapSound();
   if (tool == kSpray && !sprayRunBusy_ && spotDrops_[1]->tag() != kWettedTag) {
     selectedTool_ = kSpray;
@@ -395,7 +393,7 @@ void kitchenCleaningView::onTouchEnded(engine::Touch* touch, engine::Event*) {
 
 void kitchenCleaningView::releaseTool() {
   const int tool = selectedTool_;
-  ToolRelease::release(selectedTool_, tools_[tool], toolPositions_[tool], {.restartPulse = true});
+  ToolRelease::jumpHomeAndBreathe(selectedTool_, tools_[tool], toolPositions_[tool]);
   HintLoop::hide(arrowHint_);
   if (sprayRunStarted_) changeDrySpotRings(false);
 }

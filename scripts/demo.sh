@@ -38,10 +38,10 @@ ring it lights, or, with no rings, over every prop, until the target stops
 changing. When no pick changes anything it taps each prop. The room is
 finished when neither changes anything any more. A tool cheered for with a
 burst and lighting no ring is not picked again: in the sink the done brush
-would scrub the washed lather back in. It also plays with each room's own child
-(`GardenChild`, `BedroomPlayer`, `KitchenChild`, `BathroomChild`, `ToiletChild`,
-`SinkChild` in `tests/support`, chosen by the room's class; a room without one is
-played by looking). The test command plays the whole game with the rooms' own
+would scrub the washed lather back in. It also plays with each room's own player
+(`GardenPlayer`, `BedroomPlayer`, `KitchenPlayer`, `BathroomPlayer`, `ToiletPlayer`,
+`SinkPlayer` in `tests/support`, chosen by the room's class through
+`RoomPlayer::forRoom`; a room without one is played by looking). The test command plays the whole game with the rooms' own
 children, and each page's room once each way: both must leave the room showing
 the same (every sprite's picture, and its opacity and tag while it shows).
 

@@ -19,11 +19,12 @@
 #include <string>
 #include <vector>
 
-#include "BedroomChild.h"
+#include "BedroomPlayer.h"
 #include "GameTour.h"
-#include "GardenChild.h"
+#include "GardenPlayer.h"
+#include "SinkPlayer.h"
+#include "ToiletPlayer.h"
 #include "engine/Director.h"
-#include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
@@ -33,9 +34,7 @@
 #include "rooms/Probe.h"
 #include "rooms/RoomCleanning.h"
 #include "rooms/ShinkView.h"
-#include "rooms/SinkLayout.h"
 #include "rooms/ToilateView.h"
-#include "rooms/ToiletLayout.h"
 
 namespace {
 
@@ -264,6 +263,9 @@ class RandomInputTest : public ::testing::TestWithParam<unsigned> {
   }
 
   static std::string shownScreen() { return GameTour::shownScreen(); }
+  DriverHands::Run driverRun() {
+    return [this](const std::string& line) { return nlohmann::json::parse(driver_.execute(line)); };
+  }
 
   bool seenEverything() {
     const std::set<std::string> all = tour_.everyScreen();
@@ -319,63 +321,11 @@ TEST_P(RandomInputTest, EveryRoomSurvivesRandomFingersKeysAndInterruptions) {
   EXPECT_GT(returns_, 0);
 }
 
-// Every sprite under `node` drawn from `file`, in child order, depth first.
-void findAll(engine::Node* node, const std::string& file, std::vector<engine::Sprite*>& found) {
-  for (engine::Node* child : node->children()) {
-    auto* sprite = dynamic_cast<engine::Sprite*>(child);
-    if (sprite && sprite->imageFile() == file) found.push_back(sprite);
-    findAll(child, file, found);
-  }
-}
-
-engine::Sprite* findOne(engine::Node* node, const std::string& file) {
-  std::vector<engine::Sprite*> found;
-  findAll(node, file, found);
-  return found.empty() ? nullptr : found.front();
-}
-
 TEST_P(RandomInputTest, TheToiletSurvivesRandomFingersAndAChildStillFinishesIt) {
-  using namespace ToiletLayout;
   mashInside<ToilateView>("ToilateView");
-
   // Then a child plays on from wherever the fingers left the room.
-  engine::Node* room = director().runningScene()->children().front();
-  const auto touch = [this](Phase phase, engine::Vec2 p) {
-    session_.touch(phase, p, 0);
-    session_.advanceFrames(1);
-  };
-  engine::Sprite* layer = findOne(room, "TV_Durt_2.png");
-  engine::Sprite* sponge = findOne(room, "TV_mainTool_2.png");
-  ASSERT_TRUE(layer && sponge);
-  if (sponge->opacity() < kPickOpacity) {
-    engine::Sprite* brush = findOne(room, "TV_mainTool_1.png");
-    ASSERT_NE(brush, nullptr);
-    touch(Phase::Began, brush->convertToWorldSpace({brush->contentSize().width / 2, brush->contentSize().height / 2}));
-    const engine::Vec2 finger = layer->position() - kBrushProbeOffset;
-    for (int moves = 0; moves < 600 && layer->opacity() < 255; ++moves) touch(Phase::Moved, finger);
-    touch(Phase::Moved, finger);
-    touch(Phase::Ended, finger);
-  }
-  ASSERT_EQ(sponge->opacity(), 255) << "the brush never finished";
-  std::vector<engine::Sprite*> bubbles;
-  findAll(room, "shampoo_Bubbles.png", bubbles);
-  ASSERT_EQ(bubbles.size(), static_cast<size_t>(kBubbleCount));
-  if (bubbles.back()->tag() != ToilateView::kDoneTag) {
-    touch(Phase::Began,
-          sponge->convertToWorldSpace({sponge->contentSize().width / 2, sponge->contentSize().height / 2}));
-    for (engine::Sprite* bubble : bubbles) touch(Phase::Moved, bubble->position() - kSpongeProbeOffset);
-    session_.advanceSeconds(kBubbleGrowSeconds);
-    touch(Phase::Moved, {150, 650});
-    touch(Phase::Ended, {150, 650});
-  }
-  EXPECT_EQ(bubbles.back()->tag(), ToilateView::kDoneTag) << "the sponge never finished";
-  if (engine::Sprite* handle = findOne(room, kFlushFile)) {
-    touch(Phase::Began, handle->position());
-    touch(Phase::Ended, handle->position());
-  }
-  ASSERT_NE(findOne(room, kFlushedFile), nullptr) << "the handle was never pressed";
-  session_.advanceSeconds(kFlushWaitSeconds + kFlushShrinkSeconds + 0.1);
-  EXPECT_EQ(layer->scaleX(), 0.0f) << "the flush never came";
+  ToiletPlayer child(driverRun());
+  EXPECT_TRUE(child.finish()) << "the flush never came";
   EXPECT_TRUE(director().eventDispatcher().isEnabled());
 }
 
@@ -383,7 +333,7 @@ TEST_P(RandomInputTest, TheGardenSurvivesRandomFingersKeysAndInterruptionsAndACh
   mashInside<GardenView>("GardenView");
   // Then fingers alone, through the litter and the tools: whenever they leave
   // the garden, a fresh one starts over; a child finishes the one they left.
-  GardenChild child([this](const std::string& line) { return nlohmann::json::parse(driver_.execute(line)); });
+  GardenPlayer child(driverRun());
   backKey_ = false;
   bool survived = false;
   for (int round = 0; round < 10 && !survived; ++round) {
@@ -409,70 +359,10 @@ TEST_P(RandomInputTest, TheGardenSurvivesRandomFingersKeysAndInterruptionsAndACh
   EXPECT_EQ(shownScreen(), "GardenView");
 }
 
-// The sink as a child plays it after the fingers are gone: the tool taken where
-// it rests and scrubbed over the basin until the lather is full, then the tap.
-class SinkChild {
- public:
-  explicit SinkChild(HeadlessSession& session) : session_(session) {}
-
-  void play() {
-    engine::Sprite* tool = sprite("TV_mainTool_1.png");
-    ASSERT_NE(tool, nullptr);
-    for (int frame = 0; frame < 300 && tool->numberOfRunningActions() > 0; ++frame) session_.advanceFrames(1);
-    const engine::Vec2 grip = centre(tool);
-    engine::Sprite* lather = sprite("SV_Dust_8.png");
-    const engine::Vec2 finger = centre(lather) - SinkLayout::kProbeOffset;
-    session_.touch(Phase::Began, grip, 0);
-    for (int moves = 0; moves < 1000 && lather->opacity() < 255; ++moves) {
-      session_.touch(Phase::Moved, {finger.x + static_cast<float>(moves % 2), finger.y}, 0);
-      session_.advanceFrames(1);
-    }
-    session_.touch(Phase::Moved, finger, 0);
-    session_.touch(Phase::Ended, finger, 0);
-    session_.advanceSeconds(2.1);
-    const engine::Vec2 onTap = centre(tap());
-    session_.touch(Phase::Began, onTap, 0);
-    session_.touch(Phase::Ended, onTap, 0);
-    session_.advanceSeconds(2.5);
-  }
-
-  // Scrubbed once and washed once: one celebration, then one per bubble.
-  void expectFinished() {
-    EXPECT_EQ(tap()->imageFile(), SinkLayout::kTapOn);
-    EXPECT_EQ(tap()->tag(), 10);
-    for (int i = 1; i <= SinkLayout::kDirtCount; ++i) {
-      EXPECT_EQ(sprite("SV_Dust_" + std::to_string(i) + ".png")->opacity(), 0) << i;
-    }
-    EXPECT_EQ(countOf("ToolComplete.plist"), 1 + SinkLayout::kBubbleCount);
-  }
-
- private:
-  static engine::Node* room() { return engine::Director::instance().runningScene()->children().front(); }
-  static engine::Sprite* tap() {
-    engine::Sprite* off = sprite(SinkLayout::kTapOff);
-    return off ? off : sprite(SinkLayout::kTapOn);
-  }
-  static engine::Vec2 centre(const engine::Node* node) {
-    const engine::Rect box = node->boundingBox();
-    return {box.midX(), box.midY()};
-  }
-  static engine::Sprite* sprite(const std::string& file) { return findOne(room(), file); }
-  static int countOf(const std::string& particleFile) {
-    int count = 0;
-    for (engine::Node* child : room()->children()) {
-      auto* emitter = dynamic_cast<engine::ParticleSystem*>(child);
-      count += emitter && emitter->file() == particleFile;
-    }
-    return count;
-  }
-  HeadlessSession& session_;
-};
-
 TEST_P(RandomInputTest, TheSinkSurvivesRandomFingersAndAChildStillFinishesIt) {
   mashInside<ShinkView>("ShinkView");
-  SinkChild child(session_);
-  child.play();
-  child.expectFinished();
+  SinkPlayer child(driverRun());
+  EXPECT_TRUE(child.finish()) << "the basin is not clean";
 }
 
 TEST_P(RandomInputTest, TheBedroomSurvivesRandomFingersAndAChildStillFinishesIt) {
@@ -484,8 +374,7 @@ TEST_P(RandomInputTest, TheBedroomSurvivesRandomFingersAndAChildStillFinishesIt)
   mash(10.0);
   settle();
   if (shownScreen() == "RoomCleanning") {
-    auto* room = dynamic_cast<RoomCleanning*>(director().runningScene()->children().front());
-    BedroomChild(session_, *room).binAllLitter();
+    BedroomPlayer(driverRun()).playNextStage();
     mash(10.0);
     settle();
   }
@@ -494,9 +383,7 @@ TEST_P(RandomInputTest, TheBedroomSurvivesRandomFingersAndAChildStillFinishesIt)
     session_.advanceFrames(1);
   }
   ASSERT_EQ(shownScreen(), "RoomCleanning");
-  auto* room = dynamic_cast<RoomCleanning*>(director().runningScene()->children().front());
-  ASSERT_NE(room, nullptr);
-  EXPECT_TRUE(BedroomChild(session_, *room).finish());
+  EXPECT_TRUE(BedroomPlayer(driverRun()).finish());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputTest, ::testing::ValuesIn(seeds()));

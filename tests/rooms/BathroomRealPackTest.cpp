@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "BathroomChild.h"
+#include "BathroomPlayer.h"
 #include "BrokenPack.h"
 #include "DriverPlay.h"
 #include "engine/Warnings.h"
@@ -40,7 +40,7 @@ class BathroomRealPackTest : public DriverPlay {
     EXPECT_EQ(scene(), "BathRoomViewCleanning");
   }
 
-  BathroomChild child_{runner()};
+  BathroomPlayer child_{runner()};
 };
 
 TEST_F(BathroomRealPackTest, AChildCleansTheBathroomFromLevelSelection) {

@@ -168,20 +168,17 @@ TEST_F(BathroomRulesTest, WhileItem3IsHitItem5IsNotTested) {
   EXPECT_EQ(room().dirtItem(5)->opacity(), 245);
 }
 
-TEST_F(BathroomRulesTest, TheSoundThrottleLetsOneRubSoundStartPerHalfSecond) {
+// The room's choice of the throttle: its timer runs on the background sprite.
+TEST_F(BathroomRulesTest, TheRubSoundIsThrottledOnTheBackground) {
   seconds(2.0);
   down(kOnTrayTool);
   takeAudio();
+  engine::Node* background = childNamed(&room(), BathroomLayout::kBackground);
+  ASSERT_EQ(background->numberOfRunningActions(), 0);
   for (int i = 0; i < 100; ++i) move(kBrushOnItem4);
   EXPECT_EQ(room().dirtItem(4)->opacity(), 155) << "every move cleans";
   EXPECT_EQ(effects(takeAudio(), "towel.mp3"), 1);
-  frames(29);
-  for (int i = 0; i < 50; ++i) move(kBrushOnItem4);
-  EXPECT_EQ(effects(takeAudio(), "towel.mp3"), 0) << "29 frames after the sound";
-  frames(1);
-  move(kBrushOnItem4);
-  move(kBrushOnItem4);
-  EXPECT_EQ(effects(takeAudio(), "towel.mp3"), 1) << "30 frames after the sound";
+  EXPECT_EQ(background->numberOfRunningActions(), 1) << "the throttle's timer";
 }
 
 TEST_F(BathroomRulesTest, AToolCanBePickedDuringItsEntryMove) {

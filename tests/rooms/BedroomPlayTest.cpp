@@ -18,8 +18,6 @@ constexpr double kFrame = 1.0 / 60.0;
 
 class BedroomPlayTest : public BedroomTest {
  protected:
-  int celebrations() const { return static_cast<int>(childrenNamed(&room(), "ToolComplete.plist").size()); }
-
   void expectToolsOffScreen(int except = 0) {
     for (int j = 1; j <= kToolCount; ++j) {
       if (j != except) {

@@ -68,15 +68,54 @@ TEST_F(BedroomRulesTest, ToolsWaitingOffScreenForTheirTurnAreNeverPicked) {
   up(kOffScreen);
 }
 
-TEST_F(BedroomRulesTest, AToolPickedWhileComingInKeepsItsEntryRunning) {
+// Moves stack: an entry left running under the finger would carry the tool on
+// by the rest of its way, off the screen at worst.
+TEST_F(BedroomRulesTest, AToolPickedWhileComingInStopsWhereItIsAndFollowsTheFingerOnly) {
   playToTool(1);
   playTool1();
   seconds(1.5 + 0.25);
-  const Vec2 coming = room().tool(kRubber)->position();
+  engine::Sprite* tool = room().tool(kRubber);
+  const Vec2 coming = tool->position();
   down(coming);
   EXPECT_EQ(room().selectedTool(), kRubber);
-  EXPECT_EQ(room().tool(kRubber)->numberOfRunningActions(), 1);
-  EXPECT_FLOAT_EQ(room().tool(kRubber)->scaleX(), 1.0f);
+  EXPECT_EQ(tool->numberOfRunningActions(), 0);
+  EXPECT_FLOAT_EQ(tool->scaleX(), 1.0f);
+  const Vec2 finger{300, 560};
+  move(finger);
+  seconds(1.0);
+  EXPECT_AT(tool, finger.x + kToolOffsets[kRubber].x, finger.y + kToolOffsets[kRubber].y);
+}
+
+// The kept selection taken by the first move of a finger already resting while
+// the tool still glides home: the glide ends there, the tool stays at the finger.
+TEST_F(BedroomRulesTest, AToolTakenAgainMidGlideByARestingFingerStaysAtThatFinger) {
+  playToTool(1);
+  playTool1();
+  waitUntilAt(kRubber, kHome);
+  down(kHome, 0);
+  move({500, 400}, 0);
+  frames(1);
+  down({800, 100}, 1);
+  move({820, 120}, 1);
+  frames(1);
+  up({820, 120}, 1);
+  move({520, 420}, 0);
+  frames(30);
+  EXPECT_AT(room().tool(kRubber), 520 + kToolOffsets[kRubber].x, 420 + kToolOffsets[kRubber].y);
+  EXPECT_EQ(room().tool(kRubber)->numberOfRunningActions(), 0);
+}
+
+// Caught on its glide home and let go again, an item ends at home, not beyond.
+TEST_F(BedroomRulesTest, LitterCaughtOnItsGlideHomeEndsAtHomeWhenLetGoAgain) {
+  down(kLitterHomes[2]);
+  move({60, 220});
+  up({60, 220});
+  frames(9);
+  const Vec2 caught = room().litterItem(2)->position();
+  down(caught);
+  up(caught);
+  seconds(1.0);
+  EXPECT_AT(room().litterItem(2), kLitterHomes[2].x, kLitterHomes[2].y);
 }
 
 TEST_F(BedroomRulesTest, AFinishedToolIsNotCaughtAgainDuringItsRestOrItsFlight) {

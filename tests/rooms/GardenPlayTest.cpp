@@ -22,8 +22,6 @@ constexpr double kFrame = 1.0 / 60.0;
 
 class GardenPlayTest : public GardenTest {
  protected:
-  int celebrations() const { return static_cast<int>(childrenNamed(&room(), "ToolComplete.plist").size()); }
-
   void expectSetUp() {
     for (int i = 1; i <= kLitterCount; ++i) {
       engine::Sprite* item = room().litter(i);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "DriverPlay.h"
-#include "GardenChild.h"
+#include "GardenPlayer.h"
 #include "rooms/GardenLayout.h"
 #include "shell/GameState.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 class GardenRealPackTest : public DriverPlay {
  protected:
-  GardenChild child_{[this](const std::string& line) { return run(line); }};
+  GardenPlayer child_{runner()};
 };
 
 TEST_F(GardenRealPackTest, AChildCleansTheGardenFromLevelSelection) {

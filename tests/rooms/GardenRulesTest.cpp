@@ -192,7 +192,9 @@ TEST_F(GardenRulesTest, AToolWaitingOffScreenIsNeverPicked) {
   EXPECT_EQ(effects(takeAudio(), "Tap_Sound.mp3"), 0);
 }
 
-TEST_F(GardenRulesTest, AToolPickedWhileComingInKeepsItsEntryRunningUnderTheFinger) {
+// Moves stack: an entry left running under a resting finger would carry the
+// tool on by the rest of its way, off the screen at worst.
+TEST_F(GardenRulesTest, AToolPickedWhileComingInStopsThereAndFollowsTheFingerOnly) {
   binAllLitter();
   // Tool 1 was sent for 1.5 s after the last drop and is 3.2 - 1.5 = 1.7 s in:
   // already home. Tool 2 comes in with its back-out once tool 1 has left.
@@ -205,16 +207,11 @@ TEST_F(GardenRulesTest, AToolPickedWhileComingInKeepsItsEntryRunningUnderTheFing
   const Vec2 grip = tool2->position();
   down(grip);
   ASSERT_EQ(room().selectedTool(), 2);
-  EXPECT_EQ(tool2->numberOfRunningActions(), 1) << "its entry is not stopped";
+  EXPECT_EQ(tool2->numberOfRunningActions(), 0) << "its entry stops";
   const Vec2 finger{300, 560};
   move(finger);
   const Vec2 held = finger + kToolOffsets[2];
-  EXPECT_AT(tool2, held.x, held.y);
-  frames(5);
-  EXPECT_FALSE(tool2->position() == held) << "the entry carries it on";
-  seconds(0.5);
-  EXPECT_EQ(tool2->numberOfRunningActions(), 0);
-  move(finger);
+  frames(30);
   EXPECT_AT(tool2, held.x, held.y);
   up(finger);
   seconds(GardenView::kGlideHomeSeconds);

@@ -21,8 +21,6 @@ constexpr double kFrame = 1.0 / 60.0;
 
 class KitchenPlayTest : public KitchenTest {
  protected:
-  int celebrations() const { return static_cast<int>(childrenNamed(&room(), "ToolComplete.plist").size()); }
-
   void expectSetUp() {
     ASSERT_NE(sett_KitchenView, nullptr);
     EXPECT_EQ(static_cast<engine::Node*>(sett_KitchenView)->parent(), &room());

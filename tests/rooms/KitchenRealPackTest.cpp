@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "DriverPlay.h"
-#include "KitchenChild.h"
+#include "KitchenPlayer.h"
 #include "engine/FileNames.h"
 #include "rooms/KitchenLayout.h"
 #include "shell/GameState.h"
@@ -26,7 +26,7 @@ constexpr const char* kRoomClass = "kitchenCleaningView";
 class KitchenRealPackTest : public DriverPlay {
  protected:
   static std::string numbered(const char* format, int number) { return engine::numberedFile(format, number); }
-  KitchenChild child_{runner()};
+  KitchenPlayer child_{runner()};
 
   void enterKitchen() {
     launchToLevelSelection();

@@ -181,12 +181,12 @@ TEST_P(LitterScanTest, OverlappingItemsFollowTheRoomsScan) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, LitterScanTest,
-                         ::testing::Values(ScanCase{"garden", {.scan = ToolPick::Order::HighestWins}, 3, 2},
-                                           ScanCase{"bedroom", {.scan = ToolPick::Order::FirstHit}, 2, 1}),
+                         ::testing::Values(ScanCase{"garden", LitterBin::garden(EarlierMotion::Stops, {}), 3, 2},
+                                           ScanCase{"bedroom", LitterBin::bedroom(EarlierMotion::Stops, {}), 2, 1}),
                          [](const auto& info) { return std::string(info.param.room); });
 
 TEST_F(LitterBinTest, TheGardenGlidesAnItemHomeKeepingItsRaisedZOrderAndTheBinComing) {
-  enter({});
+  enter(LitterBin::garden(EarlierMotion::Stops, {}));
   down(kHomes[1]);
   EXPECT_FALSE(rings[2]->isVisible());
   move({1000, 600});
@@ -203,8 +203,9 @@ TEST_F(LitterBinTest, TheGardenGlidesAnItemHomeKeepingItsRaisedZOrderAndTheBinCo
 }
 
 TEST_F(LitterBinTest, AnItemCaughtOnItsWayHomeEndsAtHomeWhenThePickStopsItsGlide) {
-  for (bool stops : {false, true}) {
-    enter({.pickStopsMotion = stops});
+  for (EarlierMotion earlier : {EarlierMotion::KeepsRunning, EarlierMotion::Stops}) {
+    const bool stops = earlier == EarlierMotion::Stops;
+    enter({.earlierMotion = earlier});
     down(kHomes[1]);
     move({1000, 600});
     up({1000, 600});
@@ -222,8 +223,7 @@ TEST_F(LitterBinTest, AnItemCaughtOnItsWayHomeEndsAtHomeWhenThePickStopsItsGlide
 }
 
 TEST_F(LitterBinTest, TheKitchenPutsAnItemHomeAtOnceSendsTheBinOutAndTouchesOnlyItsRing) {
-  enter(
-      {.rings = LitterBin::Rings::OfPicked, .release = LitterBin::Release::JumpHomeBinLeaves, .restoresZOrder = true});
+  enter(LitterBin::kitchen(EarlierMotion::Stops, {}, {}));
   down(kHomes[1]);
   EXPECT_FALSE(rings[1]->isVisible());
   EXPECT_TRUE(rings[2]->isVisible());
@@ -238,7 +238,7 @@ TEST_F(LitterBinTest, TheKitchenPutsAnItemHomeAtOnceSendsTheBinOutAndTouchesOnly
 }
 
 TEST_F(LitterBinTest, TheBedroomHidesAndShowsEveryRingAndRestoresTheZOrder) {
-  enter({.scan = ToolPick::Order::FirstHit, .rings = LitterBin::Rings::All, .restoresZOrder = true});
+  enter(LitterBin::bedroom(EarlierMotion::Stops, {}));
   down(kHomes[1]);
   for (int i = 1; i <= 3; ++i) EXPECT_FALSE(rings[i]->isVisible()) << i;
   up(kHomes[1]);

@@ -4,6 +4,7 @@
 
 #include "engine/Director.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Scene.h"
 #include "engine/Sprite.h"
 
 using Phase = engine::EventDispatcher::TouchPhase;
@@ -45,6 +46,11 @@ std::vector<double> RoomFixture::effectTimes(const Calls& calls, const std::stri
     if (call.op == "effect" && call.file == file) times.push_back(call.time);
   }
   return times;
+}
+
+int RoomFixture::celebrations() {
+  const engine::Node* room = engine::Director::instance().runningScene()->children().front();
+  return static_cast<int>(childrenNamed(room, "ToolComplete.plist").size());
 }
 
 std::vector<engine::Node*> RoomFixture::childrenNamed(const engine::Node* parent, const std::string& file) {

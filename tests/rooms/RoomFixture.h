@@ -45,6 +45,8 @@ class RoomFixture : public EngineTest {
 
   // The children of `parent` made from a picture or particle file, in child order.
   static std::vector<engine::Node*> childrenNamed(const engine::Node* parent, const std::string& file);
+  // The tool celebrations the room on screen has made so far (each leaves its emitter).
+  static int celebrations();
   // The one child of `parent` from `file`; fails the test when there is not exactly one.
   static engine::Node* childNamed(const engine::Node* parent, const std::string& file);
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "DriverPlay.h"
-#include "SinkChild.h"
+#include "SinkPlayer.h"
 #include "rooms/SinkLayout.h"
 #include "shell/GameState.h"
 
@@ -19,7 +19,7 @@ std::string dirtFile(int item) { return "SV_Dust_" + std::to_string(item) + ".pn
 
 class SinkRealPackTest : public DriverPlay {
  protected:
-  SinkChild child_{runner()};
+  SinkPlayer child_{runner()};
 };
 
 TEST_F(SinkRealPackTest, AChildCleansTheSinkFromLevelSelection) {

@@ -1,14 +1,17 @@
-// The sink's edge cases: the water before the scrubbing, the tap's release rule,
-// the tool taken during its entry, the scrubbing that finishes once, and the
-// looped water that must not outlive the room.
+// The sink's edge cases: the tap's release rule, the tool taken during its entry,
+// every order of scrubbing and water ending clean, and the looped water that must
+// not outlive the room.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "SinkTest.h"
 #include "engine/Director.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Rect.h"
+#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "hosts/headless/HeadlessSession.h"
 #include "menus/SettingPanel.h"
@@ -37,37 +40,6 @@ std::vector<const Call*> stopsIn(const Calls& calls) {
     if (call.op == "stop") stops.push_back(&call);
   }
   return stops;
-}
-
-TEST_F(SinkRulesTest, WaterBeforeTheScrubbingThenTheScrubbingLeavesTheBubblesSwollenAndTheArrowStill) {
-  waitForTheTool();
-  tapTheTap();
-  seconds(2.3);
-  for (int i = 1; i <= kDirtCount; ++i) EXPECT_EQ(item(i)->opacity(), 0);
-  EXPECT_EQ(lather()->opacity(), 0);
-  for (engine::Sprite* bubble : bubbles()) EXPECT_EQ(bubble->scaleX(), 0.0f);
-  EXPECT_EQ(effects(takeAudio(), "completion.mp3"), 10);
-  const Vec2 arrowStoppedAt = arrowHint()->position();
-
-  // The lather rises from 0 again, and at its finish the bubbles swell and stay.
-  scrubToTheFinish();
-  EXPECT_EQ(lather()->opacity(), 255);
-  seconds(2.0);
-  for (engine::Sprite* bubble : bubbles()) EXPECT_FLOAT_EQ(bubble->scaleX(), kSwollenFraction);
-  EXPECT_EQ(arrowHint()->opacity(), 255);
-  EXPECT_EQ(arrowHint()->numberOfRunningActions(), 0) << "it shows standing still";
-  seconds(1.0);
-  EXPECT_EQ(arrowHint()->position(), arrowStoppedAt);
-  for (engine::Sprite* bubble : bubbles()) EXPECT_FLOAT_EQ(bubble->scaleX(), kSwollenFraction);
-
-  // The tap is on already: it cannot be turned on a second time.
-  takeAudio();
-  tapTheTap();
-  seconds(3.0);
-  const Calls audio = takeAudio();
-  EXPECT_EQ(effects(audio, kWaterSound), 0);
-  EXPECT_EQ(effects(audio, "completion.mp3"), 0);
-  EXPECT_EQ(lather()->opacity(), 255);
 }
 
 TEST_F(SinkRulesTest, TheTapTurnsOnAtAReleaseInsideItWhileNoToolIsHeld) {
@@ -144,42 +116,114 @@ TEST_F(SinkRulesTest, AToolBelowFullOpacityIsNotTaken) {
   EXPECT_AT(tool(), kScrubbing.x, kScrubbing.y);
 }
 
-TEST_F(SinkRulesTest, TheScrubbingFinishesOnceEvenWhenTheWaterHasTakenTheLatherAway) {
+TEST_F(SinkRulesTest, PickedAgainWithTheLatherFullTheToolMovesAndChangesNothing) {
   waitForTheTool();
   scrubToTheFinish();
   seconds(2.0);
   ASSERT_EQ(celebrations(), 1);
-
-  // Picked again with the lather full, it moves and changes nothing.
   takeAudio();
   down(kOnRestingTool);
   rub(kScrubbing, 40);
   up(kScrubbing);
-  Calls audio = takeAudio();
+  const Calls audio = takeAudio();
   EXPECT_EQ(effects(audio, "towel.mp3"), 0);
   EXPECT_EQ(effects(audio, "Tap_Sound.mp3"), 1);
   EXPECT_EQ(lather()->opacity(), 255);
   seconds(2.0);
   EXPECT_EQ(celebrations(), 1);
-
-  // The water washes it away; scrubbing raises it again, with its sound, for good.
-  tapTheTap();
-  seconds(2.3);
-  ASSERT_EQ(lather()->opacity(), 0);
-  ASSERT_EQ(celebrations(), 11);
-  takeAudio();
-  scrubToTheFinish();
-  rub(kScrubbing, 30);
-  EXPECT_EQ(lather()->opacity(), 255);
-  audio = takeAudio();
-  EXPECT_GT(effects(audio, "towel.mp3"), 0);
-  seconds(3.0);
-  audio = takeAudio();
-  EXPECT_EQ(effects(audio, "completion.mp3"), 0);
-  EXPECT_EQ(celebrations(), 11);
-  for (engine::Sprite* bubble : bubbles()) EXPECT_EQ(bubble->scaleX(), 0.0f);
-  EXPECT_EQ(arrowHint()->opacity(), 0);
 }
+
+// Whatever the order of scrubbing and water, the sink ends clean: a lather raised
+// again after the water finishes once more, and each finish makes the tap ready.
+enum class Play {
+  // From the resting tool to the scrubbing's finish.
+  Scrub,
+  // 250 steps of lather, the finger lifted.
+  PartialScrub,
+  // The rest of the lather and the finishing move.
+  FinishScrub,
+  Tap,
+};
+struct Step {
+  Play play;
+  double waitAfter;
+};
+struct OrderCase {
+  const char* name;
+  std::vector<Step> steps;
+};
+
+class SinkOrderTest : public SinkTest, public ::testing::WithParamInterface<OrderCase> {
+ protected:
+  // Every water loop heard so far; a second one may never start over the first.
+  void listen() {
+    for (const Call& call : takeAudio()) {
+      if (call.op == "effect" && call.file == kWaterSound) {
+        EXPECT_TRUE(runningWater_.empty()) << "a water loop started over another at " << call.time;
+        runningWater_.insert(call.id);
+      }
+      if (call.op == "stop") runningWater_.erase(call.id);
+    }
+  }
+  void play(Play step) {
+    switch (step) {
+      case Play::Scrub:
+        scrubToTheFinish();
+        break;
+      case Play::PartialScrub:
+        down(kOnRestingTool);
+        rub(kScrubbing, 250);
+        up(kScrubbing);
+        break;
+      case Play::FinishScrub:
+        down(kOnRestingTool);
+        rub(kScrubbing, 6);
+        ASSERT_EQ(lather()->opacity(), 255);
+        up(kScrubbing);
+        break;
+      case Play::Tap:
+        tapTheTap();
+        break;
+    }
+  }
+  std::set<unsigned> runningWater_;
+};
+
+TEST_P(SinkOrderTest, EveryOrderOfScrubbingAndWaterEndsInACleanSink) {
+  waitForTheTool();
+  takeAudio();
+  for (const Step& step : GetParam().steps) {
+    play(step.play);
+    seconds(step.waitAfter);
+    listen();
+    // A finish's arrow step, 2.0 s on, shows the arrow moving over a ready tap.
+    if (step.play == Play::Scrub && step.waitAfter >= 2.0) {
+      EXPECT_EQ(tap()->imageFile(), kTapOff);
+      EXPECT_EQ(arrowHint()->opacity(), 255);
+      EXPECT_GT(arrowHint()->numberOfRunningActions(), 0) << "it moves";
+    }
+  }
+  seconds(3.0);
+  listen();
+  for (int i = 1; i <= kItemCount; ++i) EXPECT_EQ(item(i)->opacity(), 0) << "dirt item " << i;
+  for (engine::Sprite* bubble : bubbles()) EXPECT_EQ(bubble->scaleX(), 0.0f) << "a bubble shows";
+  EXPECT_EQ(arrowHint()->opacity(), 0);
+  engine::Director::instance().replaceScene(engine::Scene::create());
+  frames(2);
+  listen();
+  EXPECT_TRUE(runningWater_.empty()) << "the water runs on after leaving";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, SinkOrderTest,
+    ::testing::Values(
+        OrderCase{"scrubThenTap", {{Play::Scrub, 2.1}, {Play::Tap, 2.4}}},
+        OrderCase{"tapScrubTap", {{Play::Tap, 2.4}, {Play::Scrub, 2.1}, {Play::Tap, 2.4}}},
+        OrderCase{"scrubTapScrubTap", {{Play::Scrub, 2.1}, {Play::Tap, 2.4}, {Play::Scrub, 2.1}, {Play::Tap, 2.4}}},
+        OrderCase{"tapWithinTwoSecondsOfTheFinish", {{Play::Scrub, 1.0}, {Play::Tap, 2.4}}},
+        OrderCase{"latherFinishedDuringTheWash",
+                  {{Play::PartialScrub, 0.0}, {Play::Tap, 0.1}, {Play::FinishScrub, 2.4}, {Play::Tap, 2.4}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SinkRulesTest, AScrubStepIsSilentWhileTheThrottleRunsAndTheCleaningSoundIsNeverStopped) {
   waitForTheTool();

@@ -39,8 +39,6 @@ engine::ParticleSystem* SinkTest::shower() const {
   return dynamic_cast<engine::ParticleSystem*>(childNamed(tap_, kShower));
 }
 
-int SinkTest::celebrations() const { return static_cast<int>(childrenNamed("ToolComplete.plist").size()); }
-
 void SinkTest::waitForTheTool() {
   secondsUntil(2.0);
   ASSERT_EQ(tool_->numberOfRunningActions(), 0);

@@ -40,7 +40,6 @@ class SinkTest : public RoomFixture {
   engine::Sprite* handHint() const;
   engine::Sprite* arrowHint() const;
   engine::ParticleSystem* shower() const;
-  int celebrations() const;
 
   // The tool has glided in and stopped.
   void waitForTheTool();

@@ -16,7 +16,6 @@ namespace {
 
 class ToiletPlayTest : public ToiletTest {
  protected:
-  int celebrations() const { return static_cast<int>(childrenNamed(&room(), "ToolComplete.plist").size()); }
   // A celebration plays now: its sound, one new burst in the middle, and a word of praise.
   void expectCelebration(const Calls& calls, int before) {
     EXPECT_EQ(effects(calls, "completion.mp3"), 1);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "DriverPlay.h"
-#include "ToiletChild.h"
+#include "ToiletPlayer.h"
 #include "rooms/Bubbles.h"
 #include "rooms/ToiletLayout.h"
 #include "shell/GameState.h"
@@ -15,7 +15,7 @@ namespace {
 
 class ToiletRealPackTest : public DriverPlay {
  protected:
-  ToiletChild child_{runner()};
+  ToiletPlayer child_{runner()};
 };
 
 TEST_F(ToiletRealPackTest, AChildCleansTheToiletFromLevelSelection) {

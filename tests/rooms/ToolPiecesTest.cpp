@@ -174,7 +174,7 @@ TEST_F(ToolPiecesTest, AReleaseJumpsOrGlidesHomeAndTreatsRingsAndSelectionAsTheR
   const Vec2 home{400, 100};
 
   int selected = 2;
-  ToolRelease::release(selected, tool, home, {.restartPulse = true, .rings = DirtRings::Change::Hide}, &dirt);
+  ToolRelease::jumpHomeAndBreathe(selected, tool, home, &dirt);
   EXPECT_AT(tool, home.x, home.y);
   EXPECT_EQ(tool->numberOfRunningActions(), 1);
   EXPECT_FALSE(rings[1]->isVisible());
@@ -184,8 +184,7 @@ TEST_F(ToolPiecesTest, AReleaseJumpsOrGlidesHomeAndTreatsRingsAndSelectionAsTheR
   tool->stopAllActions();
   tool->setPosition(1000, 700);
   selected = 1;
-  ToolRelease::release(selected, tool, home,
-                       {.glideSeconds = 0.3, .rings = DirtRings::Change::Show, .keepSelection = true}, &dirt);
+  ToolRelease::glideHomeKeepingSelection(tool, home, 0.3, EarlierMotion::KeepsRunning, dirt, DirtRings::Change::Show);
   EXPECT_TRUE(rings[1]->isVisible());
   EXPECT_EQ(selected, 1);
   frames(9);
@@ -198,13 +197,15 @@ TEST_F(ToolPiecesTest, AReleaseJumpsOrGlidesHomeAndTreatsRingsAndSelectionAsTheR
 TEST_F(ToolPiecesTest, AToolCaughtInItsEntryGlidesHomeOnlyWhenTheReleaseStopsTheEntry) {
   engine::Sprite* tool = add("BC_MainTool_4.png", {-1000, 576});
   const Vec2 home{400, 100};
-  for (bool stops : {false, true}) {
+  for (EarlierMotion earlier : {EarlierMotion::KeepsRunning, EarlierMotion::Stops}) {
+    const bool stops = earlier == EarlierMotion::Stops;
     tool->stopAllActions();
     tool->setPosition(-1000, 576);
     tool->runAction(RoomMotion::entry(0.0, 1.0, home));
     frames(30);
     int selected = 1;
-    ToolRelease::release(selected, tool, home, {.glideSeconds = 0.3, .stopsMotion = stops});
+    ToolRelease::glideHome(selected, tool, home, 0.3, earlier, DirtRings({}, {}, {}), DirtRings::Change::Leave);
+    EXPECT_EQ(selected, 0);
     seconds(1.0);
     if (stops) {
       EXPECT_AT(tool, home.x, home.y);

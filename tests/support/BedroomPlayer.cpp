@@ -4,80 +4,126 @@
 
 #include "engine/FileNames.h"
 #include "rooms/BedroomLayout.h"
+#include "rooms/LitterBin.h"
+
+using namespace BedroomLayout;
 
 namespace {
 
 constexpr int kMaxRubMoves = 3000;
+constexpr int kMaxTries = 3;
 
 std::string numbered(const char* format, int number) { return engine::numberedFile(format, number); }
-std::string toolFile(int tool) { return numbered(BedroomLayout::kToolFormat, tool); }
+std::string toolFile(int tool) { return numbered(kToolFormat, tool); }
+std::string litterFile(int item) { return numbered(kLitterFormat, item); }
+std::string puddleFile(int puddle) { return numbered(kPuddleFormat, puddle); }
+std::string windowFile(int item) { return numbered(kWindowDirtFormat, item); }
 
 }  // namespace
 
-DriverHands::Point BedroomPlayer::waitForToolAtRest(int tool) { return waitForRest(toolFile(tool), 0); }
+bool BedroomPlayer::isBinned(int item) { return RoomPlayer::isBinned(litterFile(item)); }
+
+bool BedroomPlayer::allBinned() { return RoomPlayer::allBinned(kLitterFormat, kLitterCount); }
+
+// Of overlapping items the lower number wins the touch.
+DriverHands::Point BedroomPlayer::grip(int item) {
+  std::vector<std::string> earlier;
+  for (int other = 1; other < item; ++other) earlier.push_back(litterFile(other));
+  return uncoveredGrip(litterFile(item), earlier);
+}
 
 void BedroomPlayer::binLitter(int item) {
-  const std::string file = numbered(BedroomLayout::kLitterFormat, item);
-  const Point from = centre(node(file));
+  waitForInput();
+  // A glide home or a bounce ends first.
+  run("wait 0.5");
+  const Point from = grip(item);
   run(at("down", from));
   run("wait 0.5");
-  const Point bin = centre(node("KV_Dustbin.png"));
+  const Point bin = centre(node(LitterBin::kFile));
   slide(from, bin, 20);
   run(at("up", bin));
   run("wait 3.2");
-  EXPECT_EQ(node(file)["opacity"], 250) << "litter " << item << " did not go into the bin";
 }
 
-DriverHands::Point BedroomPlayer::carry(int tool, const std::string& dirt) {
-  const Point grip = waitForToolAtRest(tool);
-  const Point target = centre(node(dirt));
-  const engine::Vec2 probe = BedroomLayout::kProbeOffsets[tool];
-  const Point finger{target.x - probe.x, target.y - probe.y};
-  run(at("down", grip));
-  slide(grip, finger, 20);
-  return finger;
+bool BedroomPlayer::treated(int item) { return node(windowFile(item))["sx"] == 0; }
+
+int BedroomPlayer::currentTool() {
+  for (int puddle = 1; puddle <= kPuddleCount; ++puddle) {
+    if (!isClean(puddleFile(puddle))) return kMop;
+  }
+  for (int item : kRubbedWindowDirt) {
+    if (!isClean(windowFile(item))) return kRubber;
+  }
+  for (int item : kTreatedWindowDirt) {
+    if (!treated(item)) return kTreater;
+  }
+  return 0;
+}
+
+DriverHands::Point BedroomPlayer::carryTool(int tool, const std::string& dirt) {
+  waitForInput();
+  const Point grip = waitForRest(toolFile(tool), 0);
+  return carry(grip, centre(node(dirt)), kProbeOffsets[tool]);
 }
 
 void BedroomPlayer::rubAway(int tool, const std::string& dirt) {
-  const Point finger = carry(tool, dirt);
-  for (int moves = 0; moves < kMaxRubMoves && node(dirt)["opacity"] > 0; moves += 10) {
-    for (int i = 0; i < 10; ++i) {
-      run(at("move", {finger.x + (((moves + i) % 4 < 2) ? 20 : -20), finger.y}));
-      run("frames 1");
-    }
-  }
-  EXPECT_EQ(node(dirt)["opacity"], 0) << dirt << " could not be rubbed away";
-  run(at("up", finger));
-  run("frames 1");
+  const Point finger = carryTool(tool, dirt);
+  for (int moves = 0; moves < kMaxRubMoves && !isClean(dirt); moves += 10) zigzag(finger, 10);
+  EXPECT_TRUE(isClean(dirt)) << dirt << " could not be rubbed away";
+  lift(finger);
 }
-
-bool BedroomPlayer::treated(int item) { return node(numbered(BedroomLayout::kWindowDirtFormat, item))["sx"] == 0; }
 
 void BedroomPlayer::treat(int item) {
-  carry(BedroomLayout::kTreater, numbered(BedroomLayout::kWindowDirtFormat, item));
+  carryTool(kTreater, windowFile(item));
   run("wait 2.5");
-  run(at("up", centre(node(toolFile(BedroomLayout::kTreater)))));
-  run("frames 1");
+  lift(centre(node(toolFile(kTreater))));
 }
 
-bool BedroomPlayer::cleanTheBedroom() {
-  for (int item = 1; item <= BedroomLayout::kLitterCount; ++item) binLitter(item);
-  for (int puddle = 1; puddle <= BedroomLayout::kPuddleCount; ++puddle) {
-    rubAway(BedroomLayout::kMop, numbered(BedroomLayout::kPuddleFormat, puddle));
-  }
-  for (int item : BedroomLayout::kRubbedWindowDirt) {
-    rubAway(BedroomLayout::kRubber, numbered(BedroomLayout::kWindowDirtFormat, item));
-  }
-  // Tool 3 treats whichever untreated item its working end meets first on the
-  // way, so go round until all three are done.
-  for (int round = 0; round < 3; ++round) {
-    for (int item : BedroomLayout::kTreatedWindowDirt) {
-      if (!treated(item)) treat(item);
+bool BedroomPlayer::playNextStage() {
+  if (!allBinned()) {
+    for (int item = 1; item <= kLitterCount; ++item) {
+      for (int tries = 0; tries < kMaxTries && !isBinned(item); ++tries) binLitter(item);
     }
+    return allBinned();
   }
-  run("wait 3.0");
-  for (int tool = 1; tool <= BedroomLayout::kToolCount; ++tool) {
-    if (node(toolFile(tool))["x"] != -500) return false;
+  const int tool = currentTool();
+  if (tool == kMop) {
+    for (int puddle = 1; puddle <= kPuddleCount; ++puddle) {
+      if (!isClean(puddleFile(puddle))) rubAway(kMop, puddleFile(puddle));
+    }
+  } else if (tool == kRubber) {
+    for (int item : kRubbedWindowDirt) {
+      if (!isClean(windowFile(item))) rubAway(kRubber, windowFile(item));
+    }
+  } else if (tool == kTreater) {
+    // Tool 3 treats whichever untreated item its working end meets first on the
+    // way, so go round until all three are done.
+    for (int round = 0; round < 3; ++round) {
+      for (int item : kTreatedWindowDirt) {
+        if (!treated(item)) treat(item);
+      }
+    }
+  } else {
+    return false;
+  }
+  // The finished tool leaves and the next comes in.
+  run("wait 2.0");
+  return currentTool() != tool;
+}
+
+bool BedroomPlayer::isFinished() {
+  if (!allBinned() || currentTool() != 0) return false;
+  const engine::Vec2 gone = kToolPoints[kOffScreenSpot];
+  for (int tool = 1; tool <= kToolCount; ++tool) {
+    if (node(toolFile(tool))["x"] != gone.x) return false;
   }
   return true;
+}
+
+std::vector<BedroomPlayer::json> BedroomPlayer::needed() {
+  const std::vector<json> litter = litterLeft(kLitterFormat, kLitterCount);
+  if (!litter.empty()) return litter;
+  const int tool = currentTool();
+  if (tool == 0) return {};
+  return unlessWaiting(node(toolFile(tool)), kToolPoints[kOffScreenSpot]);
 }

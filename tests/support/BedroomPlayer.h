@@ -2,26 +2,35 @@
 
 #include <string>
 
-#include "DriverHands.h"
+#include "RoomPlayer.h"
 
-// A child cleaning the bedroom through the driver: every litter item carried from
-// where it lies into the bin, every tool picked where it rests and its working
-// end rubbed over its dirt, and tool 3 picked up again beside each item it treated.
-class BedroomPlayer : public DriverHands {
+// The bedroom: every litter item carried from where it lies into the bin, every
+// tool picked where it rests and its working end rubbed over its dirt, and tool 3
+// picked up again beside each item it treated.
+class BedroomPlayer : public RoomPlayer {
  public:
-  using DriverHands::DriverHands;
+  using RoomPlayer::RoomPlayer;
 
-  // True when every tool has done its work.
-  bool cleanTheBedroom();
+  bool playNextStage() override;
+  bool isFinished() override;
+  std::vector<json> needed() override;
+
+  // True when every tool has done its work and left.
+  bool cleanTheBedroom() { return finish(); }
   bool treated(int item);
 
  private:
-  // The bedroom's tools do not pulse: at rest nothing moves them.
-  Point waitForToolAtRest(int tool);
+  bool isBinned(int item);
+  bool allBinned();
+  // A point of the item that no lower-numbered item (which would win the touch) covers.
+  Point grip(int item);
   void binLitter(int item);
+  bool isClean(const std::string& dirt) { return node(dirt)["opacity"] == 0; }
+  // The tool whose work is left, 0 when all is done.
+  int currentTool();
   // Picks the tool where it rests and carries its working end onto the dirt.
-  Point carry(int tool, const std::string& dirt);
-  // Zig-zags 20 units either side of the finger until the dirt is gone, then lets go.
+  Point carryTool(int tool, const std::string& dirt);
+  // Zig-zags beside the finger until the dirt is gone, then lets go.
   void rubAway(int tool, const std::string& dirt);
   // Carries tool 3 to the item; it flies beside it by itself, and is let go there.
   void treat(int item);

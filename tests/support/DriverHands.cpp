@@ -30,6 +30,12 @@ DriverHands::Point DriverHands::centre(const json& n) {
   return {box[0].get<double>() + box[2].get<double>() / 2, box[1].get<double>() + box[3].get<double>() / 2};
 }
 
+bool DriverHands::contains(const json& n, Point p) {
+  const json& box = n["wbox"];
+  const double x = box[0].get<double>(), y = box[1].get<double>();
+  return p.x >= x && p.x <= x + box[2].get<double>() && p.y >= y && p.y <= y + box[3].get<double>();
+}
+
 void DriverHands::waitFor(const std::string& wanted, double maxSeconds) {
   for (double t = 0; t < maxSeconds && (scene() != wanted || inTransition()); t += 0.1) run("wait 0.1");
   ASSERT_EQ(scene(), wanted);

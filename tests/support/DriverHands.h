@@ -30,6 +30,8 @@ class DriverHands {
   json nodes(const std::string& file) { return run("find " + file)["nodes"]; }
   json byId(int id) { return run("node " + std::to_string(id))["node"]; }
   static Point centre(const json& n);
+  // Whether `p` lies inside the node's box in scene coordinates.
+  static bool contains(const json& n, Point p);
   static Point place(const json& n) { return {n["x"].get<double>(), n["y"].get<double>()}; }
 
   void waitFor(const std::string& wanted, double maxSeconds);

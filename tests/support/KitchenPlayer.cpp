@@ -1,4 +1,4 @@
-#include "KitchenChild.h"
+#include "KitchenPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,9 @@ std::string numbered(const char* format, int number) { return engine::numberedFi
 
 }  // namespace
 
-int KitchenChild::opacityOf(int id) { return run("node " + std::to_string(id))["node"]["opacity"]; }
+int KitchenPlayer::opacityOf(int id) { return run("node " + std::to_string(id))["node"]["opacity"]; }
 
-DriverHands::Point KitchenChild::waitForRest(const std::string& file) {
+DriverHands::Point KitchenPlayer::waitForRest(const std::string& file) {
   for (int i = 0; i < 100; ++i) {
     const json n = node(file);
     if (n["actions"] <= 1 && n["x"].get<double>() > 0 && n["x"].get<double>() < 1024) return centre(n);
@@ -29,19 +29,15 @@ DriverHands::Point KitchenChild::waitForRest(const std::string& file) {
   return {};
 }
 
-DriverHands::Point KitchenChild::grab(Point grip) {
+DriverHands::Point KitchenPlayer::grab(Point grip) {
   run(at("down", grip));
   run(at("move", grip));
   const json probe = node("CommonDummy.png");
   return {probe["x"].get<double>() - grip.x, probe["y"].get<double>() - grip.y};
 }
 
-void KitchenChild::lift(Point p) {
-  run(at("up", p));
-  run("frames 1");
-}
-
-void KitchenChild::binLitter() {
+void KitchenPlayer::binLitter() {
+  waitForInput();
   for (int i = 1; i <= layout::kLitterCount; ++i) {
     const std::string file = numbered(layout::kLitterFormat, i);
     for (int attempt = 0; attempt < 3 && node(file)["opacity"] == 255; ++attempt) {
@@ -57,11 +53,11 @@ void KitchenChild::binLitter() {
   }
 }
 
-bool KitchenChild::patchDropShown() {
+bool KitchenPlayer::patchDropShown() {
   return byId(node(numbered(layout::kPatchFormat, 3))["id"])["children"][0]["visible"];
 }
 
-DriverHands::Point KitchenChild::startSprayRun() {
+DriverHands::Point KitchenPlayer::startSprayRun() {
   const Point grip = waitForRest(kSpray);
   const Point offset = grab(grip);
   const Point patch = centre(node(numbered(layout::kPatchFormat, layout::kFirstTargetPatch)));
@@ -69,7 +65,7 @@ DriverHands::Point KitchenChild::startSprayRun() {
   return grip;
 }
 
-void KitchenChild::runSpray() {
+void KitchenPlayer::runSpray() {
   if (patchDropShown()) return;
   const Point grip = startSprayRun();
   run("wait 5.6");
@@ -78,7 +74,7 @@ void KitchenChild::runSpray() {
   ASSERT_TRUE(run("state")["input"].get<bool>());
 }
 
-std::vector<DriverHands::json> KitchenChild::spots() {
+std::vector<DriverHands::json> KitchenPlayer::spots() {
   std::vector<json> all;
   for (int picture = 1; picture <= 5; ++picture) {
     for (const json& n : nodes(numbered(layout::kSpotFormat, picture))) all.push_back(n);
@@ -86,9 +82,9 @@ std::vector<DriverHands::json> KitchenChild::spots() {
   return all;
 }
 
-bool KitchenChild::isWet(const json& spot) { return byId(spot["id"])["children"][0]["visible"]; }
+bool KitchenPlayer::isWet(const json& spot) { return byId(spot["id"])["children"][0]["visible"]; }
 
-void KitchenChild::wetSpots() {
+void KitchenPlayer::wetSpots() {
   for (const json& spot : spots()) {
     if (isWet(spot) || node(kSpray)["x"].get<double>() > 1024) continue;
     const Point grip = waitForRest(kSpray);
@@ -100,7 +96,7 @@ void KitchenChild::wetSpots() {
   }
 }
 
-void KitchenChild::wipeSpots() {
+void KitchenPlayer::wipeSpots() {
   const Point grip = waitForRest(kTowel);
   const Point offset = grab(grip);
   Point finger = grip;
@@ -120,7 +116,7 @@ void KitchenChild::wipeSpots() {
   lift(finger);
 }
 
-void KitchenChild::placeKettles() {
+void KitchenPlayer::placeKettles() {
   for (int i = 0; i < 50 && !(node("Layer")["x"] == 0 && node("Layer")["actions"] == 0); ++i) run("wait 0.1");
   for (int k = 1; k <= layout::kKettleCount; ++k) {
     const json found = nodes(numbered(layout::kKettleFormat, k));
@@ -138,19 +134,65 @@ void KitchenChild::placeKettles() {
   }
 }
 
-bool KitchenChild::finishKitchen() {
-  binLitter();
-  runSpray();
-  run("wait 2.0");
-  wetSpots();
-  wipeSpots();
-  placeKettles();
-  run("wait 2.0");
-  for (int i = 1; i <= layout::kLitterCount; ++i) {
-    if (node(numbered(layout::kLitterFormat, i))["opacity"] != 250) return false;
+bool KitchenPlayer::allBinned() { return RoomPlayer::allBinned(layout::kLitterFormat, layout::kLitterCount); }
+
+bool KitchenPlayer::allWet() {
+  for (const json& spot : spots()) {
+    if (!isWet(spot)) return false;
   }
+  return true;
+}
+
+bool KitchenPlayer::allWiped() {
   for (const json& spot : spots()) {
     if (spot["opacity"] != 0) return false;
   }
-  return node(kSpray)["x"].get<double>() >= 1024 && node(kTowel)["x"].get<double>() >= 1024;
+  return true;
+}
+
+std::vector<KitchenPlayer::json> KitchenPlayer::kettlesLeft() {
+  std::vector<json> left;
+  for (int k = 1; k <= layout::kKettleCount; ++k) {
+    // The outline carries its tag; the kettle in the tray none.
+    for (const json& n : nodes(numbered(layout::kKettleFormat, k))) {
+      if (n["tag"] == 0 && n["opacity"] == 255) left.push_back(n);
+    }
+  }
+  return left;
+}
+
+bool KitchenPlayer::playNextStage() {
+  waitForInput();
+  if (!allBinned()) {
+    binLitter();
+  } else if (!patchDropShown()) {
+    runSpray();
+    run("wait 2.0");
+  } else if (!allWet()) {
+    wetSpots();
+  } else if (!allWiped()) {
+    wipeSpots();
+  } else if (!kettlesLeft().empty()) {
+    placeKettles();
+  } else {
+    return false;
+  }
+  run("wait 2.0");
+  return true;
+}
+
+bool KitchenPlayer::isFinished() {
+  return allBinned() && allWiped() && kettlesLeft().empty() && node(kSpray)["x"].get<double>() >= 1024 &&
+         node(kTowel)["x"].get<double>() >= 1024;
+}
+
+std::vector<KitchenPlayer::json> KitchenPlayer::needed() {
+  const std::vector<json> litter = litterLeft(layout::kLitterFormat, layout::kLitterCount);
+  if (!litter.empty()) return litter;
+  const engine::Vec2 waiting = layout::kToolPoints[layout::kOffScreenSpot];
+  if (!allWet()) return unlessWaiting(node(kSpray), waiting);
+  if (!allWiped()) return unlessWaiting(node(kTowel), waiting);
+  // The kettles wait in the tray off to the right until it has slid in.
+  if (node("Layer")["x"] == 0 && node("Layer")["actions"] == 0) return kettlesLeft();
+  return {};
 }

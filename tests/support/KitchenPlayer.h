@@ -3,16 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "DriverHands.h"
+#include "RoomPlayer.h"
 
-// A child cleaning the kitchen through the driver, every stage as a child plays
-// it, targets found in the scene: litter into the bin, the spray's run over the
-// patches, each spot wetted and wiped, each kettle put in its outline. It looks
-// before acting, so it also finishes a kitchen that random fingers have left in
-// any state.
-class KitchenChild : public DriverHands {
+// The kitchen: litter into the bin, the spray's run over the patches, each spot
+// wetted and wiped, each kettle put in its outline.
+class KitchenPlayer : public RoomPlayer {
  public:
-  using DriverHands::DriverHands;
+  using RoomPlayer::RoomPlayer;
+
+  bool playNextStage() override;
+  bool isFinished() override;
+  std::vector<json> needed() override;
 
   void binLitter();
   // The run has sprayed the patches once the third one's drop shows.
@@ -21,7 +22,7 @@ class KitchenChild : public DriverHands {
   Point startSprayRun();
   std::vector<json> spots();
   // Plays every stage still left; true when the room is clean and its tools gone.
-  bool finishKitchen();
+  bool finishKitchen() { return finish(); }
 
  private:
   int opacityOf(int id);
@@ -29,7 +30,11 @@ class KitchenChild : public DriverHands {
   Point waitForRest(const std::string& file);
   // Down on the grip, then where the room put its probe says where the working area is.
   Point grab(Point grip);
-  void lift(Point p);
+  bool allBinned();
+  bool allWet();
+  bool allWiped();
+  // The kettles in the tray, not yet put in their outlines.
+  std::vector<json> kettlesLeft();
   void runSpray();
   bool isWet(const json& spot);
   void wetSpots();

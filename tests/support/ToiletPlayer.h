@@ -1,0 +1,31 @@
+#pragma once
+
+#include "RoomPlayer.h"
+#include "engine/Vec2.h"
+
+// The toilet: the brush carried from the tray and rubbed over the dirt, the
+// sponge over every bubble, and a last stroke ending on the flush handle.
+class ToiletPlayer : public RoomPlayer {
+ public:
+  using RoomPlayer::RoomPlayer;
+
+  bool playNextStage() override;
+  bool isFinished() override;
+  std::vector<json> needed() override;
+  std::vector<std::string> pressables() override;
+
+  // Brushes until the layer is rubbed in; true when the sponge is lit.
+  bool brush();
+  // The sponge round the bubbles; true when the handle was pressed.
+  bool spongeAndFlush();
+
+ private:
+  int layerOpacity();
+  bool isSpongeLit();
+  bool allSponged();
+  bool isFlushed();
+  // The tool in the tray, by either of its pictures (resting or in use).
+  json tool(int number);
+  static Point scenePlace(const json& n) { return {n["wx"].get<double>(), n["wy"].get<double>()}; }
+  void waitForTheTray();
+};
