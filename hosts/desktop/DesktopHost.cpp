@@ -9,8 +9,9 @@
 #include "engine/Director.h"
 #include "engine/Random.h"
 #include "engine/View.h"
+#include "hosts/common/DecodeAhead.h"
 #include "hosts/common/FrameClock.h"
-#include "hosts/desktop/DecodeAhead.h"
+#include "hosts/desktop/ProgressivePicture.h"
 #include "hosts/desktop/SdlAudio.h"
 #include "hosts/render/SceneRenderer.h"
 #include "screens/ScreenTable.h"
@@ -83,7 +84,10 @@ int DesktopHost::run() {
   launch();
   FrameClock clock(SDL_GetPerformanceFrequency(), SDL_GetPerformanceCounter());
   FrameTimes times(clock.countsPerSecond());
-  DecodeAhead ahead(scene_->textures(), SDL_GetPerformanceCounter, clock.countsPerSecond());
+  TextureStore& store = scene_->textures();
+  DecodeAhead ahead(
+      ProgressivePicture::decoder(), [&store](const auto& texture) { store.get(texture); }, SDL_GetPerformanceCounter,
+      clock.countsPerSecond());
   ahead.queuePack();
   while (!quit_) {
     const std::uint64_t reserve = frameReserve(clock);

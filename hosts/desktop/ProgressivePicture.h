@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "hosts/common/DecodeAhead.h"
+#include "hosts/common/PictureSlices.h"
+
 namespace engine {
 class Texture;
 }
@@ -15,21 +18,25 @@ class Texture;
 // A PNG decoded a small piece at a time with libpng's progressive reader, so the
 // window can spread one big picture over the spare time of several frames. Gives
 // the same straight RGBA, rows from the top, as the engine's own decoder.
-class ProgressivePicture {
+class ProgressivePicture : public PictureSlices {
  public:
   // Compressed bytes handed to the reader per step: a few hundred microseconds.
   static constexpr std::size_t kStepBytes = 2048;
 
   ProgressivePicture(std::string name, std::vector<std::uint8_t> bytes);
-  ~ProgressivePicture();
+  // Decoding ahead with it: a slice is one step, about half a millisecond at first guess.
+  static DecodeAhead::Decoder decoder();
+  ~ProgressivePicture() override;
   ProgressivePicture(const ProgressivePicture&) = delete;
   ProgressivePicture& operator=(const ProgressivePicture&) = delete;
 
   // Decodes the next piece; false once the picture is complete or broken.
-  bool step();
+  bool step() override;
+  // The compressed bytes the next step reads.
+  double nextStepWork() const override;
   bool complete() const { return complete_; }
   // The picture once complete; null when the bytes were not a whole picture.
-  std::shared_ptr<engine::Texture> take();
+  std::shared_ptr<engine::Texture> take() override;
 
  private:
   static void onInfo(png_structp png, png_infop info);

@@ -16,7 +16,8 @@
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "engine/TextureCache.h"
-#include "hosts/desktop/DecodeAhead.h"
+#include "hosts/common/DecodeAhead.h"
+#include "hosts/common/WholePicture.h"
 #include "hosts/desktop/HostReport.h"
 #include "hosts/desktop/ProgressivePicture.h"
 #include "hosts/headless/HeadlessSession.h"
@@ -65,10 +66,11 @@ TEST(ProgressivePicture, ACutOrForeignFileGivesNothing) {
   }
 }
 
-// The window's frame loop on a virtual clock: before each frame the decoding ahead
+// A host's frame loop on a virtual clock: before each frame the decoding ahead
 // gets the time a frame leaves over; then the frame runs and every picture the
 // drawn scene shows must already be decoded and uploaded, so no frame pays for it.
-class DecodeAheadThroughTheGame : public ::testing::Test {
+// Both ways of slicing: the window's progressive reader, the page's whole pictures.
+class DecodeAheadThroughTheGame : public ::testing::TestWithParam<bool> {
  protected:
   static constexpr std::uint64_t kCountsPerSecond = 1'000'000;
   static constexpr std::uint64_t kFrame = kCountsPerSecond / 60;
@@ -85,7 +87,9 @@ class DecodeAheadThroughTheGame : public ::testing::Test {
     ASSERT_TRUE(renderer_) << SDL_GetError();
     store_ = std::make_unique<TextureStore>(renderer_, DecodedPixels::Release);
     ahead_ = std::make_unique<DecodeAhead>(
-        *store_, [this] { return now_ += kClockStep; }, kCountsPerSecond);
+        GetParam() ? ProgressivePicture::decoder() : WholePicture::decoder(),
+        [this](const auto& texture) { store_->get(texture); }, [this] { return now_ += kClockStep; },
+        kCountsPerSecond);
     session_->launch();
     ahead_->queuePack();
   }
@@ -158,7 +162,7 @@ class DecodeAheadThroughTheGame : public ::testing::Test {
   std::set<std::string> screens_;
 };
 
-TEST_F(DecodeAheadThroughTheGame, EveryScreenAndEveryRoomThatOpensFindsItsPicturesReady) {
+TEST_P(DecodeAheadThroughTheGame, EveryScreenAndEveryRoomThatOpensFindsItsPicturesReady) {
   ASSERT_TRUE(reach("MainScreen", 3.0));
   EXPECT_TRUE(ahead_->done()) << "the whole pack is ready before the splash ends";
   tapSprite("tbn_Play.png");
@@ -182,5 +186,8 @@ TEST_F(DecodeAheadThroughTheGame, EveryScreenAndEveryRoomThatOpensFindsItsPictur
     EXPECT_FALSE(engine::TextureCache::instance().get(name)->hasPixels()) << name << " kept twice";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Slicing, DecodeAheadThroughTheGame, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Progressive" : "WholePictures"; });
 
 }  // namespace

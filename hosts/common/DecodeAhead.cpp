@@ -1,4 +1,4 @@
-#include "hosts/desktop/DecodeAhead.h"
+#include "hosts/common/DecodeAhead.h"
 
 #include <algorithm>
 #include <utility>
@@ -6,13 +6,10 @@
 #include "engine/Assets.h"
 #include "engine/Texture.h"
 #include "engine/TextureCache.h"
-#include "hosts/render/TextureStore.h"
 
 namespace {
 
-// Guesses until the first slices are measured: half a millisecond a slice, four
-// nanoseconds a pixel uploaded.
-constexpr double kFirstStepSeconds = 0.0005;
+// Guesses until the first uploads are measured: four nanoseconds a pixel.
 constexpr double kFirstUploadSecondsPerPixel = 4e-9;
 constexpr double kPixelsToLearnFrom = 256.0 * 256.0;
 
@@ -23,13 +20,16 @@ double learn(double estimate, double measured) {
   return measured >= estimate ? measured : estimate - (estimate - measured) / 8.0;
 }
 
+double pixelsOf(const engine::Texture& texture) { return static_cast<double>(texture.width()) * texture.height(); }
+
 }  // namespace
 
-DecodeAhead::DecodeAhead(TextureStore& store, Clock now, std::uint64_t countsPerSecond)
-    : store_(store),
+DecodeAhead::DecodeAhead(Decoder decoder, Upload upload, Clock now, std::uint64_t countsPerSecond)
+    : decoder_(std::move(decoder)),
+      upload_(std::move(upload)),
       now_(std::move(now)),
       countsPerSecond_(std::max<std::uint64_t>(countsPerSecond, 1)),
-      stepEstimate_(kFirstStepSeconds * static_cast<double>(countsPerSecond_)),
+      decodeCountsPerWork_(decoder_.firstSecondsPerWork * static_cast<double>(countsPerSecond_)),
       uploadCountsPerPixel_(kFirstUploadSecondsPerPixel * static_cast<double>(countsPerSecond_)) {}
 
 DecodeAhead::~DecodeAhead() = default;
@@ -43,27 +43,29 @@ void DecodeAhead::queuePack() {
 // The first slice of a call always runs while the deadline is ahead, so a slice
 // whose estimate outgrew the spare time still gets done.
 void DecodeAhead::workUntil(std::uint64_t deadline) {
-  for (bool first = true; !done(); first = false) {
+  for (bool first = true;; first = false) {
+    // Reading a file is cheap beside decoding it: it is not a slice of its own.
+    if (!current_ && toUpload_.empty()) startNext();
+    if (done()) return;
     const std::uint64_t start = now_();
-    const bool uploading = !toUpload_.empty();
-    const auto cost = uploading ? uploadEstimate() : static_cast<std::uint64_t>(stepEstimate_);
-    if (start >= deadline || (!first && start + cost > deadline)) return;
-    if (uploading) {
-      const double pixels = static_cast<double>(toUpload_.front()->width()) * toUpload_.front()->height();
+    if (start >= deadline || (!first && start + nextCost() > deadline)) return;
+    if (!toUpload_.empty()) {
+      const double pixels = pixelsOf(*toUpload_.front());
       uploadNext();
-      // Small uploads are mostly fixed cost: only big ones tell the cost of a pixel.
       const double taken = static_cast<double>(now_() - start);
       if (pixels >= kPixelsToLearnFrom) uploadCountsPerPixel_ = learn(uploadCountsPerPixel_, taken / pixels);
     } else {
+      const double work = current_->nextStepWork();
       decodeStep();
-      stepEstimate_ = learn(stepEstimate_, static_cast<double>(now_() - start));
+      const double taken = static_cast<double>(now_() - start);
+      if (work >= decoder_.workToLearnFrom) decodeCountsPerWork_ = learn(decodeCountsPerWork_, taken / work);
     }
   }
 }
 
-std::uint64_t DecodeAhead::uploadEstimate() const {
-  const auto& next = *toUpload_.front();
-  return static_cast<std::uint64_t>(uploadCountsPerPixel_ * next.width() * next.height());
+std::uint64_t DecodeAhead::nextCost() const {
+  if (!toUpload_.empty()) return static_cast<std::uint64_t>(uploadCountsPerPixel_ * pixelsOf(*toUpload_.front()));
+  return static_cast<std::uint64_t>(decodeCountsPerWork_ * current_->nextStepWork());
 }
 
 void DecodeAhead::startNext() {
@@ -74,18 +76,15 @@ void DecodeAhead::startNext() {
     if (engine::TextureCache::instance().contains(name)) continue;
     // What cannot be read is left to the scene that asks for it, which warns.
     if (auto bytes = engine::Assets::read(name)) {
-      currentName_ = std::move(name);
-      current_ = std::make_unique<ProgressivePicture>(currentName_, std::move(*bytes));
+      currentName_ = name;
+      current_ = decoder_.open(std::move(name), std::move(*bytes));
     }
   }
 }
 
-// One slice: opening the next file, or one piece of the current one.
+// One slice of the current picture; a finished one joins the engine's pictures
+// and waits for its upload.
 void DecodeAhead::decodeStep() {
-  if (!current_) {
-    startNext();
-    return;
-  }
   if (current_->step()) return;
   if (auto texture = current_->take(); texture && !engine::TextureCache::instance().contains(currentName_)) {
     engine::TextureCache::instance().adopt(currentName_, texture);
@@ -97,5 +96,5 @@ void DecodeAhead::decodeStep() {
 void DecodeAhead::uploadNext() {
   std::shared_ptr<engine::Texture> texture = std::move(toUpload_.front());
   toUpload_.pop_front();
-  if (!store_.has(*texture)) store_.get(texture);
+  upload_(texture);
 }
