@@ -15,8 +15,8 @@ packages=(
   libpng-dev
   # libFuzzer and its sanitizers (scripts/fuzz.sh)
   clang libclang-rt-14-dev
-  # the screenshot sheet and the room test pictures
-  python3-pil
+  # the screenshot sheet and the room test pictures; the pack's palettes
+  python3-pil pngquant
   # window tests without a display
   xvfb xdotool imagemagick
   # the browser page: its compiler, pugixml's source tools, and the browser its test drives
