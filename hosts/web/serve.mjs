@@ -7,6 +7,8 @@ import http from 'node:http';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
+import { compressed } from './compress.mjs';
+
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
@@ -29,7 +31,7 @@ async function fileFor(root, url) {
   if (file !== root && !file.startsWith(root + path.sep)) return null;
   try {
     const stat = await fs.stat(file);
-    return stat.isFile() ? { file, size: stat.size } : null;
+    return stat.isFile() ? { file, size: stat.size, mtimeMs: stat.mtimeMs } : null;
   } catch {
     return null;
   }
@@ -48,13 +50,17 @@ export function serve({ dir, bind = '127.0.0.1', port = 8080 }) {
       response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
       return;
     }
+    const packed = await compressed(found, request.headers['accept-encoding']);
     response.writeHead(200, {
       'Content-Type': TYPES[path.extname(found.file)] ?? 'application/octet-stream',
-      'Content-Length': found.size,
+      'Content-Length': packed ? packed.body.length : found.size,
+      ...(packed && { 'Content-Encoding': packed.encoding }),
+      Vary: 'Accept-Encoding',
       'Cache-Control': 'no-cache',
       'X-Content-Type-Options': 'nosniff',
     });
     if (request.method === 'HEAD') response.end();
+    else if (packed) response.end(packed.body);
     else createReadStream(found.file).pipe(response);
   });
   return new Promise((resolve, reject) => {
