@@ -21,7 +21,7 @@ import { GamePage, centre, find, inDrawingOrder } from '../../tests/web/GamePage
 
 const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const { chromium } = await import(path.join(ROOT, 'tests/web/node_modules/playwright-core/index.mjs'));
-const PAGE_DIR = path.join(ROOT, 'build-web/page');
+const PAGE_DIR = process.env.PELLINQUA_PAGE_DIR ?? path.join(ROOT, 'build-web/page');
 const OUT = path.join(ROOT, 'build-web/benchmark-output');
 const CHROMIUM = process.env.CHROMIUM ?? '/usr/bin/chromium';
 const VIEWPORT = { width: 844, height: 390 };

@@ -89,6 +89,10 @@ int DesktopHost::run() {
       ProgressivePicture::decoder(), [&store](const auto& texture) { store.get(texture); }, SDL_GetPerformanceCounter,
       clock.countsPerSecond());
   ahead.queuePack();
+  // The splash shows at once, not when the first frame falls due; nor does
+  // decoding ahead come before it.
+  drawFrame();
+  report_.line("first frame");
   while (!quit_) {
     const std::uint64_t reserve = frameReserve(clock);
     if (!ahead.done() && clock.nextFrameAt() > reserve) {
@@ -106,7 +110,6 @@ int DesktopHost::run() {
     for (int i = 0; i < due && !quit_; ++i) runFrame();
     if (due > 0) {
       drawFrame();
-      if (times.screen().empty()) report_.line("first frame");
       recordFrame(times, dueAt, start, due);
       lastFrameWork_ = SDL_GetPerformanceCounter() - start;
     }
