@@ -9,7 +9,9 @@
 
 namespace {
 
-// Guesses until the first uploads are measured: four nanoseconds a pixel.
+// Guesses until the first slices are measured: half a millisecond a slice, four
+// nanoseconds a pixel uploaded.
+constexpr double kFirstStepSeconds = 0.0005;
 constexpr double kFirstUploadSecondsPerPixel = 4e-9;
 constexpr double kPixelsToLearnFrom = 256.0 * 256.0;
 
@@ -20,16 +22,13 @@ double learn(double estimate, double measured) {
   return measured >= estimate ? measured : estimate - (estimate - measured) / 8.0;
 }
 
-double pixelsOf(const engine::Texture& texture) { return static_cast<double>(texture.width()) * texture.height(); }
-
 }  // namespace
 
-DecodeAhead::DecodeAhead(Decoder decoder, Upload upload, Clock now, std::uint64_t countsPerSecond)
-    : decoder_(std::move(decoder)),
-      upload_(std::move(upload)),
+DecodeAhead::DecodeAhead(Upload upload, Clock now, std::uint64_t countsPerSecond)
+    : upload_(std::move(upload)),
       now_(std::move(now)),
       countsPerSecond_(std::max<std::uint64_t>(countsPerSecond, 1)),
-      decodeCountsPerWork_(decoder_.firstSecondsPerWork * static_cast<double>(countsPerSecond_)),
+      stepEstimate_(kFirstStepSeconds * static_cast<double>(countsPerSecond_)),
       uploadCountsPerPixel_(kFirstUploadSecondsPerPixel * static_cast<double>(countsPerSecond_)) {}
 
 DecodeAhead::~DecodeAhead() = default;
@@ -43,29 +42,27 @@ void DecodeAhead::queuePack() {
 // The first slice of a call always runs while the deadline is ahead, so a slice
 // whose estimate outgrew the spare time still gets done.
 void DecodeAhead::workUntil(std::uint64_t deadline) {
-  for (bool first = true;; first = false) {
-    // Reading a file is cheap beside decoding it: it is not a slice of its own.
-    if (!current_ && toUpload_.empty()) startNext();
-    if (done()) return;
+  for (bool first = true; !done(); first = false) {
     const std::uint64_t start = now_();
-    if (start >= deadline || (!first && start + nextCost() > deadline)) return;
-    if (!toUpload_.empty()) {
-      const double pixels = pixelsOf(*toUpload_.front());
+    const bool uploading = !toUpload_.empty();
+    const auto cost = uploading ? uploadEstimate() : static_cast<std::uint64_t>(stepEstimate_);
+    if (start >= deadline || (!first && start + cost > deadline)) return;
+    if (uploading) {
+      const double pixels = static_cast<double>(toUpload_.front()->width()) * toUpload_.front()->height();
       uploadNext();
+      // Small uploads are mostly fixed cost: only big ones tell the cost of a pixel.
       const double taken = static_cast<double>(now_() - start);
       if (pixels >= kPixelsToLearnFrom) uploadCountsPerPixel_ = learn(uploadCountsPerPixel_, taken / pixels);
     } else {
-      const double work = current_->nextStepWork();
       decodeStep();
-      const double taken = static_cast<double>(now_() - start);
-      if (work >= decoder_.workToLearnFrom) decodeCountsPerWork_ = learn(decodeCountsPerWork_, taken / work);
+      stepEstimate_ = learn(stepEstimate_, static_cast<double>(now_() - start));
     }
   }
 }
 
-std::uint64_t DecodeAhead::nextCost() const {
-  if (!toUpload_.empty()) return static_cast<std::uint64_t>(uploadCountsPerPixel_ * pixelsOf(*toUpload_.front()));
-  return static_cast<std::uint64_t>(decodeCountsPerWork_ * current_->nextStepWork());
+std::uint64_t DecodeAhead::uploadEstimate() const {
+  const auto& next = *toUpload_.front();
+  return static_cast<std::uint64_t>(uploadCountsPerPixel_ * next.width() * next.height());
 }
 
 void DecodeAhead::startNext() {
@@ -76,15 +73,18 @@ void DecodeAhead::startNext() {
     if (engine::TextureCache::instance().contains(name)) continue;
     // What cannot be read is left to the scene that asks for it, which warns.
     if (auto bytes = engine::Assets::read(name)) {
-      currentName_ = name;
-      current_ = decoder_.open(std::move(name), std::move(*bytes));
+      currentName_ = std::move(name);
+      current_ = std::make_unique<ProgressivePicture>(currentName_, std::move(*bytes));
     }
   }
 }
 
-// One slice of the current picture; a finished one joins the engine's pictures
-// and waits for its upload.
+// One slice: opening the next file, or one piece of the current one.
 void DecodeAhead::decodeStep() {
+  if (!current_) {
+    startNext();
+    return;
+  }
   if (current_->step()) return;
   if (auto texture = current_->take(); texture && !engine::TextureCache::instance().contains(currentName_)) {
     engine::TextureCache::instance().adopt(currentName_, texture);

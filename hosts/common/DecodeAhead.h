@@ -5,34 +5,25 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "hosts/common/PictureSlices.h"
+#include "hosts/common/ProgressivePicture.h"
 
 namespace engine {
 class Texture;
 }
 
 // Decodes the pictures of the asset pack before any scene asks for them and
-// hands each to the host's renderer, in slices small enough to fit in the time
-// each frame leaves over, on the main thread. Scenes then find every picture
-// ready: a first visit costs no more than a second one. Game time is not
+// hands each to the host's renderer (the window's, the page's), in slices small
+// enough to fit in the time each frame leaves over, on the main thread. Scenes then find every
+// picture ready: a first visit costs no more than a second one. Game time is not
 // touched, so the frames stay the same bit for bit.
 class DecodeAhead {
  public:
   using Clock = std::function<std::uint64_t()>;
   // Makes the renderer's copy of a decoded picture, unless it has one.
   using Upload = std::function<void(const std::shared_ptr<engine::Texture>&)>;
-  // How the host decodes a picture slice by slice.
-  struct Decoder {
-    std::function<std::unique_ptr<PictureSlices>(std::string name, std::vector<std::uint8_t> bytes)> open;
-    // A guess until the first slices are measured.
-    double firstSecondsPerWork;
-    // Slices of less work are mostly fixed cost and tell nothing of the rest.
-    double workToLearnFrom;
-  };
 
-  DecodeAhead(Decoder decoder, Upload upload, Clock now, std::uint64_t countsPerSecond);
+  DecodeAhead(Upload upload, Clock now, std::uint64_t countsPerSecond);
   ~DecodeAhead();
 
   // Queues every picture of the asset folder that is not decoded yet.
@@ -45,17 +36,16 @@ class DecodeAhead {
   void startNext();
   void decodeStep();
   void uploadNext();
-  std::uint64_t nextCost() const;
+  std::uint64_t uploadEstimate() const;
 
-  Decoder decoder_;
   Upload upload_;
   Clock now_;
   std::uint64_t countsPerSecond_;
   std::deque<std::string> pending_;
   std::string currentName_;
-  std::unique_ptr<PictureSlices> current_;
+  std::unique_ptr<ProgressivePicture> current_;
   std::deque<std::shared_ptr<engine::Texture>> toUpload_;
-  // What each unit of the next decoding slice, and each pixel of the next upload, may cost.
-  double decodeCountsPerWork_;
+  // What the next decoding slice, and each pixel of the next upload, may cost.
+  double stepEstimate_;
   double uploadCountsPerPixel_;
 };

@@ -11,7 +11,6 @@
 #include "engine/View.h"
 #include "hosts/common/DecodeAhead.h"
 #include "hosts/common/FrameClock.h"
-#include "hosts/desktop/ProgressivePicture.h"
 #include "hosts/desktop/SdlAudio.h"
 #include "hosts/render/SceneRenderer.h"
 #include "screens/ScreenTable.h"
@@ -85,9 +84,8 @@ int DesktopHost::run() {
   FrameClock clock(SDL_GetPerformanceFrequency(), SDL_GetPerformanceCounter());
   FrameTimes times(clock.countsPerSecond());
   TextureStore& store = scene_->textures();
-  DecodeAhead ahead(
-      ProgressivePicture::decoder(), [&store](const auto& texture) { store.get(texture); }, SDL_GetPerformanceCounter,
-      clock.countsPerSecond());
+  DecodeAhead ahead([&store](const auto& texture) { store.get(texture); }, SDL_GetPerformanceCounter,
+                    clock.countsPerSecond());
   ahead.queuePack();
   // The splash shows at once, not when the first frame falls due; nor does
   // decoding ahead come before it.

@@ -15,7 +15,6 @@
 #include "engine/View.h"
 #include "hosts/common/DecodeAhead.h"
 #include "hosts/common/SceneQuads.h"
-#include "hosts/common/WholePicture.h"
 #include "hosts/headless/NodeJson.h"
 #include "hosts/web/PageCalls.h"
 #include "hosts/web/WebAudio.h"
@@ -129,7 +128,6 @@ void WebHost::launch() {
   // The pixels stay those of the engine's decoder; a lost context takes only the
   // uploads, which the next draw makes again.
   ahead_ = std::make_unique<DecodeAhead>(
-      WholePicture::decoder(),
       [this](const std::shared_ptr<engine::Texture>& texture) {
         if (renderer_) renderer_->prepare(texture);
       },

@@ -17,9 +17,8 @@
 #include "engine/Texture.h"
 #include "engine/TextureCache.h"
 #include "hosts/common/DecodeAhead.h"
-#include "hosts/common/WholePicture.h"
+#include "hosts/common/ProgressivePicture.h"
 #include "hosts/desktop/HostReport.h"
-#include "hosts/desktop/ProgressivePicture.h"
 #include "hosts/headless/HeadlessSession.h"
 #include "hosts/render/TextureStore.h"
 #include "menus/Level_screen.h"
@@ -69,8 +68,7 @@ TEST(ProgressivePicture, ACutOrForeignFileGivesNothing) {
 // A host's frame loop on a virtual clock: before each frame the decoding ahead
 // gets the time a frame leaves over; then the frame runs and every picture the
 // drawn scene shows must already be decoded and uploaded, so no frame pays for it.
-// Both ways of slicing: the window's progressive reader, the page's whole pictures.
-class DecodeAheadThroughTheGame : public ::testing::TestWithParam<bool> {
+class DecodeAheadThroughTheGame : public ::testing::Test {
  protected:
   static constexpr std::uint64_t kCountsPerSecond = 1'000'000;
   static constexpr std::uint64_t kFrame = kCountsPerSecond / 60;
@@ -87,7 +85,6 @@ class DecodeAheadThroughTheGame : public ::testing::TestWithParam<bool> {
     ASSERT_TRUE(renderer_) << SDL_GetError();
     store_ = std::make_unique<TextureStore>(renderer_, DecodedPixels::Release);
     ahead_ = std::make_unique<DecodeAhead>(
-        GetParam() ? ProgressivePicture::decoder() : WholePicture::decoder(),
         [this](const auto& texture) { store_->get(texture); }, [this] { return now_ += kClockStep; },
         kCountsPerSecond);
     session_->launch();
@@ -162,7 +159,7 @@ class DecodeAheadThroughTheGame : public ::testing::TestWithParam<bool> {
   std::set<std::string> screens_;
 };
 
-TEST_P(DecodeAheadThroughTheGame, EveryScreenAndEveryRoomThatOpensFindsItsPicturesReady) {
+TEST_F(DecodeAheadThroughTheGame, EveryScreenAndEveryRoomThatOpensFindsItsPicturesReady) {
   ASSERT_TRUE(reach("MainScreen", 3.0));
   EXPECT_TRUE(ahead_->done()) << "the whole pack is ready before the splash ends";
   tapSprite("tbn_Play.png");
@@ -186,8 +183,5 @@ TEST_P(DecodeAheadThroughTheGame, EveryScreenAndEveryRoomThatOpensFindsItsPictur
     EXPECT_FALSE(engine::TextureCache::instance().get(name)->hasPixels()) << name << " kept twice";
   }
 }
-
-INSTANTIATE_TEST_SUITE_P(Slicing, DecodeAheadThroughTheGame, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Progressive" : "WholePictures"; });
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "hosts/desktop/ProgressivePicture.h"
+#include "hosts/common/ProgressivePicture.h"
 
 #include <algorithm>
 #include <csetjmp>
@@ -25,14 +25,6 @@ ProgressivePicture::ProgressivePicture(std::string name, std::vector<std::uint8_
   png_set_progressive_read_fn(png_, this, onInfo, onRow, onEnd);
 }
 
-DecodeAhead::Decoder ProgressivePicture::decoder() {
-  constexpr double kFirstStepSeconds = 0.0005;
-  return {[](std::string name, std::vector<std::uint8_t> bytes) -> std::unique_ptr<PictureSlices> {
-            return std::make_unique<ProgressivePicture>(std::move(name), std::move(bytes));
-          },
-          kFirstStepSeconds / kStepBytes, static_cast<double>(kStepBytes)};
-}
-
 ProgressivePicture::~ProgressivePicture() { png_destroy_read_struct(&png_, info_ ? &info_ : nullptr, nullptr); }
 
 bool ProgressivePicture::step() {
@@ -44,10 +36,6 @@ bool ProgressivePicture::step() {
   }
   fed_ += count;
   return !complete_;
-}
-
-double ProgressivePicture::nextStepWork() const {
-  return static_cast<double>(std::min(kStepBytes, bytes_.size() - fed_));
 }
 
 // libpng reports errors by jumping back here; nothing on this frame needs unwinding.

@@ -8,35 +8,28 @@
 #include <string>
 #include <vector>
 
-#include "hosts/common/DecodeAhead.h"
-#include "hosts/common/PictureSlices.h"
-
 namespace engine {
 class Texture;
 }
 
-// A PNG decoded a small piece at a time with libpng's progressive reader, so the
-// window can spread one big picture over the spare time of several frames. Gives
+// A PNG decoded a small piece at a time with libpng's progressive reader, so a
+// host can spread one big picture over the spare time of several frames. Gives
 // the same straight RGBA, rows from the top, as the engine's own decoder.
-class ProgressivePicture : public PictureSlices {
+class ProgressivePicture {
  public:
   // Compressed bytes handed to the reader per step: a few hundred microseconds.
   static constexpr std::size_t kStepBytes = 2048;
 
   ProgressivePicture(std::string name, std::vector<std::uint8_t> bytes);
-  // Decoding ahead with it: a slice is one step, about half a millisecond at first guess.
-  static DecodeAhead::Decoder decoder();
-  ~ProgressivePicture() override;
+  ~ProgressivePicture();
   ProgressivePicture(const ProgressivePicture&) = delete;
   ProgressivePicture& operator=(const ProgressivePicture&) = delete;
 
   // Decodes the next piece; false once the picture is complete or broken.
-  bool step() override;
-  // The compressed bytes the next step reads.
-  double nextStepWork() const override;
+  bool step();
   bool complete() const { return complete_; }
   // The picture once complete; null when the bytes were not a whole picture.
-  std::shared_ptr<engine::Texture> take() override;
+  std::shared_ptr<engine::Texture> take();
 
  private:
   static void onInfo(png_structp png, png_infop info);
