@@ -14,9 +14,9 @@ class Texture;
 
 // Decodes the pictures of the asset pack before any scene asks for them and
 // hands each to the host's renderer (the window's, the page's), in slices small
-// enough to fit in the time each frame leaves over, on the main thread. Scenes then find every
-// picture ready: a first visit costs no more than a second one. Game time is not
-// touched, so the frames stay the same bit for bit.
+// enough to fit in the time each frame leaves over, on the main thread. Scenes
+// then find every picture ready: a first visit costs no more than a second one.
+// Game time is not touched, so the frames stay the same bit for bit.
 class DecodeAhead {
  public:
   using Clock = std::function<std::uint64_t()>;

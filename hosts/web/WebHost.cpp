@@ -62,7 +62,6 @@ WebHost::WebHost(const WebOptions& options)
 }
 
 WebHost::~WebHost() {
-  ahead_.reset();
   engine::JavaBridge::unregisterStaticMethod(ExitDialog::kClassPath, ExitDialog::kMethod, ExitDialog::kSignature);
   AdBridge::install(nullptr);
 }
@@ -125,8 +124,8 @@ void WebHost::launch() {
   engine::JavaBridge::registerStaticMethod(ExitDialog::kClassPath, ExitDialog::kMethod, ExitDialog::kSignature,
                                            [this] { exitAsked_ = true; });
   application_.launchFinished();
-  // The pixels stay those of the engine's decoder; a lost context takes only the
-  // uploads, which the next draw makes again.
+  // Uploads ahead go to the renderer of the moment: a lost context takes them,
+  // and the next draw makes them again from the pixels the pictures keep.
   ahead_ = std::make_unique<DecodeAhead>(
       [this](const std::shared_ptr<engine::Texture>& texture) {
         if (renderer_) renderer_->prepare(texture);
