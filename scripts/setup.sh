@@ -24,8 +24,8 @@ test=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # libFuzzer and its sanitizers (scripts/fuzz.sh)
   clang libclang-rt-14-dev
-  # the screenshot sheet and the room test pictures
-  python3-pil
+  # the screenshot sheet and the room test pictures; the pack's palettes
+  python3-pil pngquant
   # window tests without a display
   xvfb xdotool imagemagick
   # the package test checks the desktop entry it installs

@@ -8,8 +8,8 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh web
 # Debian's Emscripten finds its JavaScript tools (acorn) there.
 export NODE_PATH=/usr/share/nodejs
-deps=$(pwd)/build-web-deps/pugixml
-bash scripts/web-pugixml.sh "$deps"
+deps=$(pwd)/build-web-deps/prefix
+bash scripts/web-deps.sh "$deps"
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_PREFIX_PATH="$deps" -DCMAKE_FIND_ROOT_PATH="$deps" >/dev/null
 cmake --build build-web --target pellinqua-web -j "$(nproc 2>/dev/null || echo 2)"

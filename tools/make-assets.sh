@@ -2,8 +2,8 @@
 # Rebuilds the whole asset pack (assets/) from its sources in art/ and
 # tools/assets/: pictures from SVG, particle descriptions, sounds, the
 # manifest, the contact sheet and the app's icons (assets/icons/). Needs
-# Debian's librsvg2-bin, sox, lame, espeak-ng, fonts-quicksand and python3
-# (python3-pil for the contact sheet and the PNG optimiser): scripts/setup.sh assets.
+# Debian's librsvg2-bin, sox, lame, espeak-ng, fonts-quicksand, pngquant and
+# python3 (python3-pil for the contact sheet and the PNG optimiser): scripts/setup.sh assets.
 # Deterministic: the same sources give the same files.
 set -euo pipefail
 
@@ -14,7 +14,7 @@ PY=/usr/bin/python3
 export SOX="sox -R"
 export LC_ALL=C
 
-for tool in rsvg-convert sox lame espeak-ng fc-list "$PY"; do
+for tool in rsvg-convert pngquant sox lame espeak-ng fc-list "$PY"; do
   command -v "$tool" >/dev/null || { echo "make-assets: missing tool: $tool" >&2; exit 1; }
 done
 fc-list : family | grep -i quicksand >/dev/null || { echo "make-assets: the Quicksand font (fonts-quicksand) is missing" >&2; exit 1; }
@@ -38,6 +38,8 @@ render() {
 export -f render
 ls "$ART"/svg/*.svg | xargs -P "$(nproc)" -I{} bash -c 'render "$1" "$2"' _ {} "$OUT"
 "$PY" "$ROOT/tools/assets/optimise_png.py" "$OUT"
+# Palettes where the eye cannot tell: the download is a third lighter.
+"$PY" "$ROOT/tools/assets/quantise_png.py" "$OUT"
 
 echo "== app icons"
 (cd "$ROOT/tools/assets" && "$PY" icons.py "$ROOT")

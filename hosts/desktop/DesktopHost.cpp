@@ -16,9 +16,9 @@
 #include "engine/Director.h"
 #include "engine/Random.h"
 #include "engine/View.h"
+#include "hosts/common/DecodeAhead.h"
 #include "hosts/common/FrameClock.h"
 #include "hosts/common/PackFolder.h"
-#include "hosts/desktop/DecodeAhead.h"
 #include "hosts/desktop/SdlAudio.h"
 #include "hosts/render/SceneRenderer.h"
 #include "screens/ScreenTable.h"
@@ -125,8 +125,14 @@ int DesktopHost::run() {
   launch();
   FrameClock clock(SDL_GetPerformanceFrequency(), SDL_GetPerformanceCounter());
   FrameTimes times(clock.countsPerSecond());
-  DecodeAhead ahead(scene_->textures(), SDL_GetPerformanceCounter, clock.countsPerSecond());
+  TextureStore& store = scene_->textures();
+  DecodeAhead ahead([&store](const auto& texture) { store.get(texture); }, SDL_GetPerformanceCounter,
+                    clock.countsPerSecond());
   ahead.queuePack();
+  // The splash shows at once, not when the first frame falls due; nor does
+  // decoding ahead come before it.
+  drawFrame();
+  report_.line("first frame");
   while (!quit_) {
     const std::uint64_t reserve = frameReserve(clock);
     if (!ahead.done() && clock.nextFrameAt() > reserve) {
@@ -144,7 +150,6 @@ int DesktopHost::run() {
     for (int i = 0; i < due && !quit_; ++i) runFrame();
     if (due > 0) {
       drawFrame();
-      if (times.screen().empty()) report_.line("first frame");
       recordFrame(times, dueAt, start, due);
       lastFrameWork_ = SDL_GetPerformanceCounter() - start;
     }

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/Size.h"
@@ -22,6 +23,8 @@ class WebGlRenderer {
   bool isReady() const { return program_ != 0; }
   // Clears to black and draws `list` over the whole drawing buffer.
   void draw(const DrawList& list);
+  // Uploads a picture ahead of its first draw; nothing when it is there already.
+  void prepare(const std::shared_ptr<engine::Texture>& texture) { textures_.get(texture); }
 
  private:
   struct Vertex {

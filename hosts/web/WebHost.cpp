@@ -3,6 +3,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -13,6 +14,7 @@
 #include "engine/Random.h"
 #include "engine/View.h"
 #include "hosts/common/NodeJson.h"
+#include "hosts/common/DecodeAhead.h"
 #include "hosts/common/SceneQuads.h"
 #include "hosts/web/PageCalls.h"
 #include "hosts/web/WebAudio.h"
@@ -21,6 +23,11 @@
 #include "shell/ExitDialog.h"
 
 namespace {
+
+// Of each animation frame, decoding ahead may fill what is left of this much
+// once the frame is drawn, and always gets one slice: the browser still has to
+// composite within the display's 16.7 ms.
+constexpr std::uint64_t kFrameShareMicroseconds = 10'000;
 
 void onAnimationFrame(void* host) { static_cast<WebHost*>(host)->animationFrame(); }
 
@@ -116,14 +123,29 @@ void WebHost::launch() {
   engine::JavaBridge::registerStaticMethod(ExitDialog::kClassPath, ExitDialog::kMethod, ExitDialog::kSignature,
                                            [this] { exitAsked_ = true; });
   application_.launchFinished();
+  // Uploads ahead go to the renderer of the moment: a lost context takes them,
+  // and the next draw makes them again from the pixels the pictures keep.
+  ahead_ = std::make_unique<DecodeAhead>(
+      [this](const std::shared_ptr<engine::Texture>& texture) {
+        if (renderer_) renderer_->prepare(texture);
+      },
+      nowMicroseconds, 1'000'000);
+  ahead_->queuePack();
 }
 
 void WebHost::animationFrame() {
   if (left_) return;
-  const int due = options_.manualClock ? 0 : clock_.framesDue(nowMicroseconds());
+  const std::uint64_t begun = nowMicroseconds();
+  const int due = options_.manualClock ? 0 : clock_.framesDue(begun);
   for (int i = 0; i < due; ++i) runFrame();
   if (due > 0 || !drawn_) draw();
   if (exitAsked_) answerExitDialog();
+  if (!left_) decodeAhead(begun);
+}
+
+void WebHost::decodeAhead(std::uint64_t frameBegun) {
+  if (!ahead_ || ahead_->done() || !renderer_) return;
+  ahead_->workUntil(std::max(frameBegun + kFrameShareMicroseconds, nowMicroseconds() + 1));
 }
 
 void WebHost::runFrame() {

@@ -9,6 +9,7 @@
 #include "hosts/web/WebOptions.h"
 #include "shell/GameApplication.h"
 
+class DecodeAhead;
 class WebGlRenderer;
 
 // The game in a web page: a WebGL canvas filling the page at the device's pixel
@@ -47,6 +48,7 @@ class WebHost {
   void launch();
   void runFrame();
   void draw();
+  void decodeAhead(std::uint64_t frameBegun);
   void answerExitDialog();
   static std::uint64_t nowMicroseconds();
 
@@ -56,6 +58,7 @@ class WebHost {
   WebInput input_;
   FrameClock clock_;
   std::unique_ptr<WebGlRenderer> renderer_;
+  std::unique_ptr<DecodeAhead> ahead_;
   int context_ = 0;
   engine::Size bufferSize_;
   bool hidden_ = false;

@@ -7,6 +7,8 @@ import http from 'node:http';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
+import { compressed } from './compress.mjs';
+
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
@@ -30,7 +32,7 @@ async function fileFor(root, url) {
   if (file !== root && !file.startsWith(root + path.sep)) return null;
   try {
     const stat = await fs.stat(file);
-    return stat.isFile() ? { file, size: stat.size, modified: stat.mtime } : null;
+    return stat.isFile() ? { file, size: stat.size, modified: stat.mtime, mtimeMs: stat.mtimeMs } : null;
   } catch {
     return null;
   }
@@ -49,13 +51,17 @@ export function serve({ dir, bind = '127.0.0.1', port = 8080 }) {
       response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
       return;
     }
+    const packed = await compressed(found, request.headers['accept-encoding']);
     // The browser keeps every file and asks each time whether it is still the
     // one it has: a new build is seen at once, an unchanged file costs a 304.
-    const tag = `"${found.size.toString(16)}-${found.modified.getTime().toString(16)}"`;
+    // Each encoding of a file is its own version of it.
+    const encoding = packed ? `-${packed.encoding}` : '';
+    const tag = `"${found.size.toString(16)}-${found.modified.getTime().toString(16)}${encoding}"`;
     const kept = {
       'Cache-Control': 'no-cache',
       ETag: tag,
       'Last-Modified': found.modified.toUTCString(),
+      Vary: 'Accept-Encoding',
       'X-Content-Type-Options': 'nosniff',
     };
     if (request.headers['if-none-match'] === tag) {
@@ -64,10 +70,12 @@ export function serve({ dir, bind = '127.0.0.1', port = 8080 }) {
     }
     response.writeHead(200, {
       'Content-Type': TYPES[path.extname(found.file)] ?? 'application/octet-stream',
-      'Content-Length': found.size,
+      'Content-Length': packed ? packed.body.length : found.size,
+      ...(packed && { 'Content-Encoding': packed.encoding }),
       ...kept,
     });
     if (request.method === 'HEAD') response.end();
+    else if (packed) response.end(packed.body);
     else createReadStream(found.file).pipe(response);
   });
   return new Promise((resolve, reject) => {

@@ -79,9 +79,20 @@ mergeInto(LibraryManager.library, {
         window.addEventListener(type, unlock, true);
       });
       if (audio.waitingMusic) audio.startMusic(audio.waitingMusic.path, audio.waitingMusic.loop);
-      FS.readdir(folder).forEach(function (name) {
-        if (/\.mp3$/i.test(name)) audio.buffer(folder + '/' + name);
+      // One sound a frame, after it is drawn: all of them at once held up the
+      // first frames for a tenth of a second on a slow phone. A sound played
+      // before its turn is decoded at once.
+      var sounds = FS.readdir(folder).filter(function (name) {
+        return /\.mp3$/i.test(name);
       });
+      var next = function () {
+        if (!sounds.length) return;
+        audio.buffer(folder + '/' + sounds.shift());
+        requestAnimationFrame(function () {
+          setTimeout(next, 0);
+        });
+      };
+      next();
     };
     requestAnimationFrame(function () {
       setTimeout(open, 0);

@@ -19,9 +19,9 @@
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "engine/TextureCache.h"
-#include "hosts/desktop/DecodeAhead.h"
+#include "hosts/common/DecodeAhead.h"
+#include "hosts/common/ProgressivePicture.h"
 #include "hosts/desktop/HostReport.h"
-#include "hosts/desktop/ProgressivePicture.h"
 #include "hosts/headless/HeadlessSession.h"
 #include "hosts/render/TextureStore.h"
 #include "menus/Level_screen.h"
@@ -69,7 +69,7 @@ TEST(ProgressivePicture, ACutOrForeignFileGivesNothing) {
   }
 }
 
-// The window's frame loop on a virtual clock: before each frame the decoding ahead
+// A host's frame loop on a virtual clock: before each frame the decoding ahead
 // gets the time a frame leaves over; then the frame runs and every picture the
 // drawn scene shows must already be decoded and uploaded, so no frame pays for it.
 class DecodeAheadThroughTheGame : public ::testing::Test {
@@ -89,7 +89,8 @@ class DecodeAheadThroughTheGame : public ::testing::Test {
     ASSERT_TRUE(renderer_) << SDL_GetError();
     store_ = std::make_unique<TextureStore>(renderer_, DecodedPixels::Release);
     ahead_ = std::make_unique<DecodeAhead>(
-        *store_, [this] { return now_ += kClockStep; }, kCountsPerSecond);
+        [this](const auto& texture) { store_->get(texture); }, [this] { return now_ += kClockStep; },
+        kCountsPerSecond);
     session_->launch();
     ahead_->queuePack();
   }

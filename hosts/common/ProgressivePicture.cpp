@@ -1,4 +1,4 @@
-#include "hosts/desktop/ProgressivePicture.h"
+#include "hosts/common/ProgressivePicture.h"
 
 #include <algorithm>
 #include <csetjmp>

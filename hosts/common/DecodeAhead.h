@@ -6,24 +6,25 @@
 #include <memory>
 #include <string>
 
-#include "hosts/desktop/ProgressivePicture.h"
+#include "hosts/common/ProgressivePicture.h"
 
 namespace engine {
 class Texture;
 }
-class TextureStore;
 
 // Decodes the pictures of the asset pack before any scene asks for them and
-// uploads them to the window's renderer, in slices small enough to fit in the
-// time each frame leaves over, on the main thread. Scenes then find every
-// picture ready: a first visit costs no more than a second one. Game time is not
-// touched, so the frames stay the same bit for bit. It stops at the pictures'
-// budget and never lets a picture go to make room.
+// hands each to the host's renderer (the window's, the page's), in slices small
+// enough to fit in the time each frame leaves over, on the main thread. Scenes
+// then find every picture ready: a first visit costs no more than a second one.
+// Game time is not touched, so the frames stay the same bit for bit. It stops at the
+// pictures' budget and never lets a picture go to make room.
 class DecodeAhead {
  public:
   using Clock = std::function<std::uint64_t()>;
+  // Makes the renderer's copy of a decoded picture, unless it has one.
+  using Upload = std::function<void(const std::shared_ptr<engine::Texture>&)>;
 
-  DecodeAhead(TextureStore& store, Clock now, std::uint64_t countsPerSecond);
+  DecodeAhead(Upload upload, Clock now, std::uint64_t countsPerSecond);
   ~DecodeAhead();
 
   // Queues every picture of the asset folder that is not decoded yet.
@@ -40,7 +41,7 @@ class DecodeAhead {
   void uploadNext();
   std::uint64_t uploadEstimate() const;
 
-  TextureStore& store_;
+  Upload upload_;
   Clock now_;
   std::uint64_t countsPerSecond_;
   std::deque<std::string> pending_;

@@ -12,8 +12,8 @@ namespace engine {
 class Texture;
 }
 
-// A PNG decoded a small piece at a time with libpng's progressive reader, so the
-// window can spread one big picture over the spare time of several frames. Gives
+// A PNG decoded a small piece at a time with libpng's progressive reader, so a
+// host can spread one big picture over the spare time of several frames. Gives
 // the same straight RGBA, rows from the top, as the engine's own decoder.
 class ProgressivePicture {
  public:

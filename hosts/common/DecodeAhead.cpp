@@ -1,4 +1,4 @@
-#include "hosts/desktop/DecodeAhead.h"
+#include "hosts/common/DecodeAhead.h"
 
 #include <algorithm>
 #include <utility>
@@ -6,7 +6,6 @@
 #include "engine/Assets.h"
 #include "engine/Texture.h"
 #include "engine/TextureCache.h"
-#include "hosts/render/TextureStore.h"
 
 namespace {
 
@@ -25,8 +24,8 @@ double learn(double estimate, double measured) {
 
 }  // namespace
 
-DecodeAhead::DecodeAhead(TextureStore& store, Clock now, std::uint64_t countsPerSecond)
-    : store_(store),
+DecodeAhead::DecodeAhead(Upload upload, Clock now, std::uint64_t countsPerSecond)
+    : upload_(std::move(upload)),
       now_(std::move(now)),
       countsPerSecond_(std::max<std::uint64_t>(countsPerSecond, 1)),
       stepEstimate_(kFirstStepSeconds * static_cast<double>(countsPerSecond_)),
@@ -114,5 +113,5 @@ void DecodeAhead::decodeStep() {
 void DecodeAhead::uploadNext() {
   std::shared_ptr<engine::Texture> texture = std::move(toUpload_.front());
   toUpload_.pop_front();
-  if (!store_.has(*texture)) store_.get(texture);
+  upload_(texture);
 }
