@@ -211,7 +211,7 @@ TEST(DecodeAheadBudget, StopsAtTheBudgetAndNeverMakesAScenesPictureFallBack) {
     {
       TextureStore store(renderer, DecodedPixels::Release);
       std::uint64_t now = 0;
-      DecodeAhead ahead(store, [&] { return ++now; }, 1'000'000);
+      DecodeAhead ahead([&store](const auto& texture) { store.get(texture); }, [&] { return ++now; }, 1'000'000);
       ahead.queuePack();
       while (!ahead.done()) ahead.workUntil(now + 1'000'000);
 
