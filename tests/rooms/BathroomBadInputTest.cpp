@@ -61,18 +61,7 @@ class BathroomBadInputTest : public BathroomTest {
     session().keyReleased(engine::EventDispatcher::kBackKey);
   }
 
-  static std::string sceneClass() {
-    const engine::Scene* scene = engine::Director::instance().runningScene();
-    return scene->children().empty() ? "" : scene->children().front()->className();
-  }
-
-  int settingsButtonOpacity() const {
-    for (engine::Node* item : static_cast<engine::Node*>(sett_BathView)->children()) {
-      const auto* sprite = dynamic_cast<const engine::Sprite*>(item);
-      if (sprite && sprite->imageFile() == "SettingItem1.png") return sprite->opacity();
-    }
-    return -1;
-  }
+  int settingsButtonOpacity() const { return childNamed(sett_BathView, "SettingItem1.png")->opacity(); }
 };
 
 TEST_F(BathroomBadInputTest, DuringTheSprayLockEveryTouchAndTheBackKeyIsDropped) {
@@ -90,7 +79,7 @@ TEST_F(BathroomBadInputTest, DuringTheSprayLockEveryTouchAndTheBackKeyIsDropped)
   seconds(3.5);
   ASSERT_TRUE(inputEnabled());
   EXPECT_TRUE(takeAudio().empty());
-  EXPECT_EQ(sceneClass(), "BathRoomViewCleanning");
+  EXPECT_EQ(shownScreen(), "BathRoomViewCleanning");
   EXPECT_FALSE(engine::Director::instance().isInTransition());
   EXPECT_EQ(settingsButtonOpacity(), 255) << "the panel heard nothing either";
   RoomState after = state();
@@ -117,7 +106,7 @@ TEST_F(BathroomFadeInTest, TouchesAndTheBackKeyDuringTheFadeInChangeNothing) {
   seconds(0.5);
   EXPECT_FALSE(engine::Director::instance().isInTransition());
   EXPECT_TRUE(inputEnabled());
-  EXPECT_EQ(sceneClass(), "BathRoomViewCleanning");
+  EXPECT_EQ(shownScreen(), "BathRoomViewCleanning");
   EXPECT_TRUE(takeAudio().empty());
   RoomState after = state();
   after.tools[1] = fresh.tools[1];  // on its way in
@@ -140,16 +129,16 @@ TEST_F(BathroomBadInputTest, AfterTheRoomIsFinishedTouchesChangeNothingAndTheBac
   seconds(2.0);
   EXPECT_EQ(state(), finished);
   EXPECT_TRUE(takeAudio().empty());
-  EXPECT_EQ(sceneClass(), "BathRoomViewCleanning");
+  EXPECT_EQ(shownScreen(), "BathRoomViewCleanning");
 
   // The room ignores the back key; its settings panel leaves for the loading screen.
   session().keyReleased(engine::EventDispatcher::kBackKey);
   ASSERT_TRUE(engine::Director::instance().isInTransition());
-  EXPECT_EQ(sceneClass(), "SplashScreenForLevel");
+  EXPECT_EQ(shownScreen(), "SplashScreenForLevel");
   EXPECT_EQ(state(), finished);
   seconds(0.5);
   EXPECT_FALSE(engine::Director::instance().isInTransition());
-  EXPECT_EQ(sceneClass(), "SplashScreenForLevel");
+  EXPECT_EQ(shownScreen(), "SplashScreenForLevel");
 }
 
 TEST_F(BathroomBadInputTest, TheBackKeyWhileAToolIsHeldLeavesTheRoomAsItIs) {

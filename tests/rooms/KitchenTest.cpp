@@ -57,13 +57,7 @@ engine::Sprite* KitchenTest::outline(int kettle) const {
   return roomChild(engine::numberedFile(kKettleFormat, kettle));
 }
 
-engine::Node* KitchenTest::tray() const {
-  for (engine::Node* child : room_->children()) {
-    if (dynamic_cast<engine::Layer*>(child) && !childrenNamed(child, "Common_Pannel.png").empty()) return child;
-  }
-  ADD_FAILURE() << "no tool tray";
-  return nullptr;
-}
+engine::Node* KitchenTest::tray() const { return toolTray(room_); }
 engine::Sprite* KitchenTest::panel() const { return asSprite(childNamed(tray(), "Common_Pannel.png")); }
 engine::Sprite* KitchenTest::kettle(int kettle) const {
   return asSprite(childNamed(tray(), engine::numberedFile(kKettleFormat, kettle)));

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "EngineTest.h"
-#include "engine/RecordingAudio.h"
+#include "HeardAudio.h"
+#include "SceneSearch.h"
 #include "engine/Size.h"
 #include "engine/Vec2.h"
 
@@ -16,10 +17,8 @@ class Node;
 // (tests/fixtures/rooms), touches, the virtual clock, the effects heard and the
 // scene graph read by picture name. A room test reads the room's state from its
 // nodes (positions, opacity, visibility, running actions), not from getters.
-class RoomFixture : public EngineTest {
+class RoomFixture : public EngineTest, public SceneSearch, public HeardAudio {
  protected:
-  using Calls = std::vector<engine::RecordingAudio::Call>;
-
   // The grid's own size gives a design scale of 1; the shared pieces are tested
   // at (2, 1.5) with kScaledWindow.
   static constexpr engine::Size kScaledWindow{2048, 1152};
@@ -40,15 +39,11 @@ class RoomFixture : public EngineTest {
 
   // Audio since the previous take.
   Calls takeAudio() { return session().audio().take(); }
-  static int effects(const Calls& calls, const std::string& file);
-  static std::vector<double> effectTimes(const Calls& calls, const std::string& file);
 
-  // The children of `parent` made from a picture or particle file, in child order.
-  static std::vector<engine::Node*> childrenNamed(const engine::Node* parent, const std::string& file);
   // The tool celebrations the room on screen has made so far (each leaves its emitter).
   static int celebrations();
-  // The one child of `parent` from `file`; fails the test when there is not exactly one.
-  static engine::Node* childNamed(const engine::Node* parent, const std::string& file);
+  // The room's tool tray: its child holding the tray's panel picture.
+  static engine::Node* toolTray(const engine::Node* room);
 
  private:
   engine::Size windowSize_;

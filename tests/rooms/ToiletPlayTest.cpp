@@ -195,7 +195,7 @@ TEST_F(ToiletPlayTest, FromSetUpToTheFlushedToilet) {
   seconds(5.0);
   EXPECT_TRUE(takeAudio().empty());
   EXPECT_TRUE(inputEnabled());
-  EXPECT_EQ(engine::Director::instance().runningScene()->children().front(), &room());
+  EXPECT_EQ(shownLayer(), &room());
 }
 
 }  // namespace
