@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "menus/SettingPanel.h"
 #include "shell/GameState.h"
+#include "shell/DesignGrid.h"
 
 using engine::Vec2;
 
@@ -50,7 +51,7 @@ class BathroomPlayTest : public BathroomTest {
     ASSERT_EQ(celebrations(), before + 1);
     engine::ParticleSystem* burst = room().celebrationEmitter();
     EXPECT_EQ(burst->localZOrder(), 100);
-    EXPECT_AT(burst, 512, 384);
+    EXPECT_AT(burst, kDesignCentre.x, kDesignCentre.y);
     EXPECT_EQ(burst->scaleX(), 1.0f);
   }
 };
@@ -103,7 +104,7 @@ TEST_F(BathroomPlayTest, FromSetUpToTheCleanRoom) {
   EXPECT_EQ(starBursts(), 1);
   engine::Node* star = childrenNamed("color_star_particle.plist").front();
   EXPECT_EQ(star->localZOrder(), 10);
-  EXPECT_AT(star, 512, 384);
+  EXPECT_AT(star, kDesignCentre.x, kDesignCentre.y);
   EXPECT_FLOAT_EQ(star->scaleX(), 0.4f);
   expectCelebrationHalfASecondLater(0);
   up(kBrushOnItem4);

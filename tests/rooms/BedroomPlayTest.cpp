@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "menus/SettingPanel.h"
 #include "shell/GameState.h"
+#include "shell/DesignGrid.h"
 
 using engine::Vec2;
 using namespace BedroomLayout;
@@ -78,7 +79,7 @@ TEST_F(BedroomPlayTest, FromSetUpToTheFinishedBedroom) {
   EXPECT_AT(room().dustBin(), LitterBin::kOutPoint.x, LitterBin::kOutPoint.y);
   expectToolsOffScreen();
   EXPECT_TRUE(room().probe()->isVisible()) << "the bedroom leaves its probe visible";
-  EXPECT_AT(room().probe(), 512 * 10000, 384);
+  EXPECT_AT(room().probe(), kDesignCentre.x * kProbeStartFactor, kDesignCentre.y);
   ASSERT_NE(sett_RMCleaning, nullptr);
   EXPECT_EQ(static_cast<engine::Node*>(sett_RMCleaning)->localZOrder(), 1000);
   takeAudio();
@@ -197,7 +198,7 @@ TEST_F(BedroomPlayTest, FromSetUpToTheFinishedBedroom) {
     EXPECT_EQ(effects(takeAudio(), "completion.mp3"), 0);
     secondsUntil(treatedAt + 0.8);
     EXPECT_EQ(effects(takeAudio(), "completion.mp3"), 1);
-    EXPECT_AT(room().celebrationEmitter(), 512, 384);
+    EXPECT_AT(room().celebrationEmitter(), kDesignCentre.x, kDesignCentre.y);
     secondsUntil(treatedAt + 1.1);
     EXPECT_FLOAT_EQ(room().windowDirt(m)->scaleX(), 0.5f);
     secondsUntil(treatedAt + 1.6);

@@ -12,6 +12,7 @@
 #include "engine/Sprite.h"
 #include "menus/SettingPanel.h"
 #include "shell/GameState.h"
+#include "shell/DesignGrid.h"
 
 using engine::Vec2;
 using namespace GardenLayout;
@@ -63,7 +64,7 @@ class GardenPlayTest : public GardenTest {
       EXPECT_EQ(room().tool(j)->localZOrder(), 15);
       EXPECT_EQ(room().tool(j)->numberOfRunningActions(), 0) << "no entry before the litter is binned";
     }
-    EXPECT_AT(room().probe(), 512 * 10000, 384);
+    EXPECT_AT(room().probe(), kDesignCentre.x * kProbeParkingFactor, kDesignCentre.y);
     EXPECT_FALSE(room().probe()->isVisible());
     ASSERT_NE(sett_GardenView, nullptr);
     EXPECT_EQ(static_cast<engine::Node*>(sett_GardenView)->parent(), &room());
@@ -152,7 +153,7 @@ class GardenPlayTest : public GardenTest {
     EXPECT_EQ(celebrations(), celebrationsBefore + 1);
     engine::ParticleSystem* burst = room().celebrationEmitter();
     EXPECT_EQ(burst->localZOrder(), 100);
-    EXPECT_AT(burst, 512, 384);
+    EXPECT_AT(burst, kDesignCentre.x, kDesignCentre.y);
     EXPECT_EQ(burst->scaleX(), 1.0f);
     return now();
   }

@@ -4,6 +4,7 @@
 #include "engine/Vec2.h"
 #include "rooms/GardenLayout.h"
 #include "rooms/GardenView.h"
+#include "shell/DesignGrid.h"
 
 // The garden on the virtual clock with the fixture pictures of
 // tests/fixtures/rooms: litter 60 x 60 (items 8 and 11 overlap), the bin
@@ -22,7 +23,7 @@ class GardenTest : public RoomFixture {
   static constexpr engine::Vec2 kTool1OnItems1And2{365, 437};
   static constexpr engine::Vec2 kNowhere{600, 700};
 
-  explicit GardenTest(engine::Size windowSize = {1024, 768}) : RoomFixture(windowSize) {}
+  explicit GardenTest(engine::Size windowSize = kLandscapeDesignSize) : RoomFixture(windowSize) {}
   void SetUp() override;
 
   GardenView& room() const { return *room_; }

@@ -6,6 +6,7 @@
 #include "engine/Vec2.h"
 #include "rooms/KitchenLayout.h"
 #include "rooms/kitchenCleaningView.h"
+#include "shell/DesignGrid.h"
 
 namespace engine {
 class Layer;
@@ -20,7 +21,7 @@ class Sprite;
 // Fingers follow from those sizes and the layout header, at any design scale.
 class KitchenTest : public RoomFixture {
  protected:
-  explicit KitchenTest(engine::Size windowSize = {1024, 768}) : RoomFixture(windowSize) {}
+  explicit KitchenTest(engine::Size windowSize = kLandscapeDesignSize) : RoomFixture(windowSize) {}
   void SetUp() override;
 
   kitchenCleaningView& room() const { return *room_; }

@@ -8,6 +8,7 @@
 #include "SceneSearch.h"
 #include "engine/Size.h"
 #include "engine/Vec2.h"
+#include "shell/DesignGrid.h"
 
 namespace engine {
 class Node;
@@ -23,7 +24,7 @@ class RoomFixture : public EngineTest, public SceneSearch, public HeardAudio {
   // at (2, 1.5) with kScaledWindow.
   static constexpr engine::Size kScaledWindow{2048, 1152};
 
-  explicit RoomFixture(engine::Size windowSize = {1024, 768}) : EngineTest("rooms"), windowSize_(windowSize) {}
+  explicit RoomFixture(engine::Size windowSize = kLandscapeDesignSize) : EngineTest("rooms"), windowSize_(windowSize) {}
   HeadlessSession::Options options() const override;
 
   void down(engine::Vec2 p, int id = 0);

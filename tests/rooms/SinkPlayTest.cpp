@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 #include "menus/SettingPanel.h"
 #include "shell/GameState.h"
+#include "shell/DesignGrid.h"
 
 using engine::Vec2;
 using namespace SinkLayout;
@@ -94,7 +95,7 @@ TEST_F(SinkPlayTest, FromSetUpToTheCleanSink) {
   EXPECT_EQ(effects(takeAudio(), "completion.mp3"), 1);
   ASSERT_EQ(celebrations(), 1);
   EXPECT_EQ(childNamed(&room(), "ToolComplete.plist")->localZOrder(), 100);
-  EXPECT_AT(childNamed(&room(), "ToolComplete.plist"), 512, 384);
+  EXPECT_AT(childNamed(&room(), "ToolComplete.plist"), kDesignCentre.x, kDesignCentre.y);
   EXPECT_EQ(bubbles()[0]->scaleX(), 0.0f);
   secondsUntil(finishedAt + 1.5);
   for (engine::Sprite* bubble : bubbles()) EXPECT_NEAR(bubble->scaleX(), 1.0f, 0.02f);

@@ -8,6 +8,7 @@
 #include "engine/ParticleSystem.h"
 #include "menus/SettingPanel.h"
 #include "shell/GameState.h"
+#include "shell/DesignGrid.h"
 
 using engine::Vec2;
 using namespace ToiletLayout;
@@ -23,7 +24,7 @@ class ToiletPlayTest : public ToiletTest {
     ASSERT_EQ(celebrations(), before + 1);
     const engine::Node* burst = childrenNamed(&room(), "ToolComplete.plist").back();
     EXPECT_EQ(burst->localZOrder(), 100);
-    EXPECT_AT(burst, 512, 384);
+    EXPECT_AT(burst, kDesignCentre.x, kDesignCentre.y);
     EXPECT_EQ(burst->scaleX(), 1.0f);
   }
 };
@@ -58,7 +59,7 @@ TEST_F(ToiletPlayTest, FromSetUpToTheFlushedToilet) {
   EXPECT_EQ(tools[1]->opacity(), 255);
   EXPECT_EQ(tools[2]->opacity(), kDimmedOpacity);
   EXPECT_FALSE(probe->isVisible());
-  EXPECT_AT(probe, 512, 384);
+  EXPECT_AT(probe, kDesignCentre.x, kDesignCentre.y);
   EXPECT_EQ(hand->localZOrder(), 30);
   EXPECT_TRUE(hand->isFlippedX());
   EXPECT_EQ(hand->opacity(), 255);

@@ -22,7 +22,7 @@ class ToiletTest : public RoomFixture {
   static constexpr int kBubbles = ToiletLayout::kBubbleCount;
   static constexpr double kFrame = 1.0 / 60.0;
 
-  explicit ToiletTest(engine::Size window = {1024, 768}) : RoomFixture(window) {}
+  explicit ToiletTest(engine::Size window = kLandscapeDesignSize) : RoomFixture(window) {}
 
   void SetUp() override {
     RoomFixture::SetUp();
