@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "RoomFixture.h"
 #include "engine/Vec2.h"
 #include "rooms/GardenLayout.h"
@@ -27,6 +29,17 @@ class GardenTest : public RoomFixture {
   void SetUp() override;
 
   GardenView& room() const { return *room_; }
+  // The room's sprites, found by their pictures.
+  engine::Sprite* litter(int item) const;
+  engine::Sprite* litterRing(int item) const;
+  // Wall dirt items sharing a picture stand in their own order.
+  engine::Sprite* wallDirt(int item) const;
+  engine::Sprite* wallRing(int item) const;
+  engine::Sprite* dustBin() const;
+  engine::Sprite* tool(int tool) const;
+  engine::Sprite* probe() const;
+  // The latest celebration's emitter, or null before the first.
+  engine::ParticleSystem* celebrationEmitter() const;
   static engine::Vec2 home(int item) { return GardenLayout::kLitterHomes[item]; }
   // Where the finger puts tool j's probe on the centre of wall dirt item k.
   static engine::Vec2 toolOn(int tool, int item) {
@@ -48,5 +61,7 @@ class GardenTest : public RoomFixture {
   void playToTool(int tool);
 
  private:
+  engine::Sprite* roomChild(const std::string& file, int ordinal = 0) const;
+
   GardenView* room_ = nullptr;
 };

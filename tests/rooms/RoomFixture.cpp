@@ -4,6 +4,7 @@
 
 #include "engine/Director.h"
 #include "engine/Layer.h"
+#include "rooms/ToolCelebration.h"
 #include "rooms/ToolTray.h"
 
 using Phase = engine::EventDispatcher::TouchPhase;
@@ -36,7 +37,7 @@ double RoomFixture::now() { return engine::Director::instance().time(); }
 bool RoomFixture::inputEnabled() { return engine::Director::instance().eventDispatcher().isEnabled(); }
 
 int RoomFixture::celebrations() {
-  return static_cast<int>(childrenNamed(shownLayer(), "ToolComplete.plist").size());
+  return static_cast<int>(childrenNamed(shownLayer(), ToolCelebration::kFile).size());
 }
 
 engine::Node* RoomFixture::toolTray(const engine::Node* room) {
