@@ -30,6 +30,17 @@ class BedroomTest : public RoomFixture {
   void SetUp() override;
 
   RoomCleanning& room() const { return *room_; }
+  // The room's sprites, found by their pictures.
+  engine::Sprite* litterItem(int item) const;
+  engine::Sprite* litterRing(int item) const;
+  engine::Sprite* puddle(int puddle) const;
+  engine::Sprite* puddleRing(int puddle) const;
+  engine::Sprite* windowDirt(int item) const;
+  // Only the first BedroomLayout::kRingedWindowDirtCount items have a ring.
+  engine::Sprite* windowRing(int item) const;
+  engine::Sprite* dustBin() const;
+  engine::Sprite* tool(int tool) const;
+  engine::Sprite* probe() const;
   static engine::Vec2 treatmentSpot(int item) { return BedroomLayout::kTreatmentSpots[item]; }
 
   // Picks litter item `item` at its home, waits for the bin and drops the item

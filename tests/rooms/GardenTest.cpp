@@ -2,11 +2,9 @@
 
 #include "engine/Director.h"
 #include "engine/FileNames.h"
-#include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "rooms/Probe.h"
-#include "rooms/ToolCelebration.h"
 
 using engine::Vec2;
 using namespace GardenLayout;
@@ -19,32 +17,21 @@ void GardenTest::SetUp() {
   ASSERT_NE(room_, nullptr);
 }
 
-engine::Sprite* GardenTest::roomChild(const std::string& file, int ordinal) const {
-  const auto found = childrenNamed(room_, file);
-  EXPECT_GT(static_cast<int>(found.size()), ordinal) << file;
-  return static_cast<int>(found.size()) > ordinal ? dynamic_cast<engine::Sprite*>(found[ordinal]) : nullptr;
-}
-
-engine::Sprite* GardenTest::litter(int item) const { return roomChild(engine::numberedFile(kLitterFormat, item)); }
+engine::Sprite* GardenTest::litter(int item) const { return childSprite(room_, engine::numberedFile(kLitterFormat, item)); }
 engine::Sprite* GardenTest::litterRing(int item) const {
-  return dynamic_cast<engine::Sprite*>(childNamed(litter(item), kRing));
+  return childSprite(litter(item), kRing);
 }
 engine::Sprite* GardenTest::wallDirt(int item) const {
   int ordinal = 0;
   for (int k = 1; k < item; ++k) ordinal += kWallDirtImages[k] == kWallDirtImages[item];
-  return roomChild(engine::numberedFile(kWallDirtFormat, kWallDirtImages[item]), ordinal);
+  return childSprite(room_, engine::numberedFile(kWallDirtFormat, kWallDirtImages[item]), ordinal);
 }
 engine::Sprite* GardenTest::wallRing(int item) const {
-  return dynamic_cast<engine::Sprite*>(childNamed(wallDirt(item), kRing));
+  return childSprite(wallDirt(item), kRing);
 }
-engine::Sprite* GardenTest::dustBin() const { return roomChild(LitterBin::kFile); }
-engine::Sprite* GardenTest::tool(int tool) const { return roomChild(engine::numberedFile(kToolFormat, tool)); }
-engine::Sprite* GardenTest::probe() const { return roomChild(Probe::kFile); }
-engine::ParticleSystem* GardenTest::celebrationEmitter() const {
-  const auto found = childrenNamed(room_, ToolCelebration::kFile);
-  return found.empty() ? nullptr : dynamic_cast<engine::ParticleSystem*>(found.back());
-}
-
+engine::Sprite* GardenTest::dustBin() const { return childSprite(room_, LitterBin::kFile); }
+engine::Sprite* GardenTest::tool(int tool) const { return childSprite(room_, engine::numberedFile(kToolFormat, tool)); }
+engine::Sprite* GardenTest::probe() const { return childSprite(room_, Probe::kFile); }
 double GardenTest::dropLitter(int item) {
   down(home(item));
   EXPECT_EQ(room().selectedLitter(), item);

@@ -38,8 +38,6 @@ class GardenTest : public RoomFixture {
   engine::Sprite* dustBin() const;
   engine::Sprite* tool(int tool) const;
   engine::Sprite* probe() const;
-  // The latest celebration's emitter, or null before the first.
-  engine::ParticleSystem* celebrationEmitter() const;
   static engine::Vec2 home(int item) { return GardenLayout::kLitterHomes[item]; }
   // Where the finger puts tool j's probe on the centre of wall dirt item k.
   static engine::Vec2 toolOn(int tool, int item) {
@@ -61,7 +59,5 @@ class GardenTest : public RoomFixture {
   void playToTool(int tool);
 
  private:
-  engine::Sprite* roomChild(const std::string& file, int ordinal = 0) const;
-
   GardenView* room_ = nullptr;
 };

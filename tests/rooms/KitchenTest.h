@@ -75,6 +75,5 @@ class KitchenTest : public RoomFixture {
   void waitUntilAt(engine::Node* node, engine::Vec2 point, const std::string& what);
 
  private:
-  engine::Sprite* roomChild(const std::string& file, int ordinal = 0) const;
   kitchenCleaningView* room_ = nullptr;
 };

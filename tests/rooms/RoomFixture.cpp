@@ -4,6 +4,7 @@
 
 #include "engine/Director.h"
 #include "engine/Layer.h"
+#include "engine/ParticleSystem.h"
 #include "rooms/ToolCelebration.h"
 #include "rooms/ToolTray.h"
 
@@ -38,6 +39,11 @@ bool RoomFixture::inputEnabled() { return engine::Director::instance().eventDisp
 
 int RoomFixture::celebrations() {
   return static_cast<int>(childrenNamed(shownLayer(), ToolCelebration::kFile).size());
+}
+
+engine::ParticleSystem* RoomFixture::celebrationEmitter() {
+  const std::vector<engine::Node*> found = childrenNamed(shownLayer(), ToolCelebration::kFile);
+  return found.empty() ? nullptr : dynamic_cast<engine::ParticleSystem*>(found.back());
 }
 
 engine::Node* RoomFixture::toolTray(const engine::Node* room) {

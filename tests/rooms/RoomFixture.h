@@ -12,7 +12,8 @@
 
 namespace engine {
 class Node;
-}
+class ParticleSystem;
+}  // namespace engine
 
 // What every room test needs: a headless run with the room fixture pictures
 // (tests/fixtures/rooms), touches, the virtual clock, the effects heard and the
@@ -43,6 +44,8 @@ class RoomFixture : public EngineTest, public SceneSearch, public HeardAudio {
 
   // The tool celebrations the room on screen has made so far (each leaves its emitter).
   static int celebrations();
+  // The latest celebration's emitter, or null before the first.
+  static engine::ParticleSystem* celebrationEmitter();
   // The room's tool tray: its child holding the tray's panel picture.
   static engine::Node* toolTray(const engine::Node* room);
 

@@ -86,6 +86,12 @@ engine::Node* SceneSearch::childNamed(const engine::Node* parent, const std::str
   return found.empty() ? nullptr : found.front();
 }
 
+engine::Sprite* SceneSearch::childSprite(const engine::Node* parent, const std::string& image, int ordinal) {
+  const std::vector<engine::Node*> found = childrenNamed(parent, image);
+  EXPECT_GT(static_cast<int>(found.size()), ordinal) << image;
+  return static_cast<int>(found.size()) > ordinal ? dynamic_cast<engine::Sprite*>(found[ordinal]) : nullptr;
+}
+
 engine::Vec2 SceneSearch::centreOf(const engine::Node& node) {
   const engine::Size size = node.contentSize();
   return node.convertToWorldSpace({size.width / 2, size.height / 2});

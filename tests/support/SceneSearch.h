@@ -42,6 +42,10 @@ class SceneSearch {
   // The one child of `parent` from `file`; fails the test when there is not exactly one.
   static engine::Node* childNamed(const engine::Node* parent, const std::string& file);
 
+  // The sprite child of `parent` numbered `ordinal` (from 0) among those from
+  // `image`; fails the test when there are not that many.
+  static engine::Sprite* childSprite(const engine::Node* parent, const std::string& image, int ordinal = 0);
+
   // The centre of a node's box in design points.
   static engine::Vec2 centreOf(const engine::Node& node);
 };
