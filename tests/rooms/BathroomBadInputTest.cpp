@@ -35,14 +35,14 @@ class BathroomBadInputTest : public BathroomTest {
     s.selected = room().selectedTool();
     for (int j = 1; j <= 4; ++j) {
       s.done[j] = room().isToolDone(j);
-      s.tools[j] = room().tool(j)->position();
+      s.tools[j] = tool(j)->position();
     }
     for (int i = 1; i <= 7; ++i) {
-      s.opacities[i] = room().dirtItem(i)->opacity();
-      s.tags[i] = room().ring(i)->tag();
-      s.ringsShown[i] = room().ring(i)->isVisible();
+      s.opacities[i] = dirtItem(i)->opacity();
+      s.tags[i] = ring(i)->tag();
+      s.ringsShown[i] = ring(i)->isVisible();
     }
-    s.spraying = room().sprayEmitter()->isVisible();
+    s.spraying = sprayEmitter()->isVisible();
     return s;
   }
 
@@ -75,7 +75,7 @@ TEST_F(BathroomBadInputTest, DuringTheSprayLockEveryTouchAndTheBackKeyIsDropped)
   const RoomState locked = state();
   EXPECT_EQ(locked.selected, 3);
   seconds(0.5);
-  EXPECT_AT(room().tool(3), 879, 342) << "the flight goes on undisturbed";
+  EXPECT_AT(tool(3), 879, 342) << "the flight goes on undisturbed";
   seconds(3.5);
   ASSERT_TRUE(inputEnabled());
   EXPECT_TRUE(takeAudio().empty());
@@ -112,7 +112,7 @@ TEST_F(BathroomFadeInTest, TouchesAndTheBackKeyDuringTheFadeInChangeNothing) {
   after.tools[1] = fresh.tools[1];  // on its way in
   EXPECT_EQ(after, fresh);
   seconds(1.0);
-  EXPECT_AT(room().tool(1), 288, 405) << "the entry keeps its time";
+  EXPECT_AT(tool(1), 288, 405) << "the entry keeps its time";
 }
 
 TEST_F(BathroomBadInputTest, AfterTheRoomIsFinishedTouchesChangeNothingAndTheBackKeyLeaves) {

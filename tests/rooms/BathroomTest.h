@@ -9,7 +9,9 @@
 
 namespace engine {
 class Node;
-}
+class ParticleSystem;
+class Sprite;
+}  // namespace engine
 
 // The bathroom on the virtual clock with the fixture pictures of
 // tests/fixtures/rooms: stains 40 x 40, probe 60 x 60, brush 100 x 320, mop
@@ -34,6 +36,16 @@ class BathroomTest : public RoomFixture {
   virtual void enterRoom(engine::Scene* scene);
 
   BathRoomViewCleanning& room() const { return *room_; }
+  // The room's sprites, found by their pictures.
+  engine::Sprite* background() const;
+  engine::Sprite* dirtItem(int item) const;
+  // The rings stand on the room in the items' order.
+  engine::Sprite* ring(int item) const;
+  engine::Sprite* tool(int tool) const;
+  engine::Sprite* probe() const;
+  engine::ParticleSystem* sprayEmitter() const;
+  // Where the room places a tool: 1 the tray slot .. 5 off screen, at the window's design scale.
+  static engine::Vec2 toolPosition(int entry);
   // Where the finger puts the spray's probe (or the towel's) on item i.
   static engine::Vec2 sprayOn(int item);
   static engine::Vec2 towelOn(int item);
