@@ -7,14 +7,16 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "menus/SettingPanel.h"
-#include "shell/GameState.h"
+#include "rooms/BathroomLayout.h"
 #include "shell/DesignGrid.h"
+#include "shell/GameState.h"
 
 using engine::Vec2;
+using namespace BathroomLayout;
 
 namespace {
 
-constexpr Vec2 kOffScreen{-500, 384};
+constexpr Vec2 kOffScreen = kToolPoints[kOffScreenSpot];
 constexpr int kSharedItems[] = {1, 2, 6, 7};
 constexpr double kFrame = 1.0 / 60.0;
 
@@ -39,7 +41,7 @@ class BathroomPlayTest : public BathroomTest {
     EXPECT_GT(this->tool(tool + 1)->position().x, 200);
     EXPECT_LT(this->tool(tool + 1)->position().x, 288);
     frames(1);
-    EXPECT_AT(this->tool(tool + 1), 288, 405);
+    EXPECT_AT_POINT(this->tool(tool + 1), kToolPoints[kTraySlot]);
     expectOnlyToolOnScreen(tool + 1);
   }
 
@@ -75,7 +77,7 @@ TEST_F(BathroomPlayTest, FromSetUpToTheCleanRoom) {
   seconds(2.0 - kFrame);
   EXPECT_LT(tool(1)->position().x, 288);
   frames(1);
-  EXPECT_AT(tool(1), 288, 405);
+  EXPECT_AT_POINT(tool(1), kToolPoints[kTraySlot]);
   expectOnlyToolOnScreen(1);
   takeAudio();
 
@@ -146,7 +148,7 @@ TEST_F(BathroomPlayTest, FromSetUpToTheCleanRoom) {
   seconds(0.5);
   EXPECT_AT(tool(3), 263, 286);
   seconds(0.7);
-  EXPECT_AT(tool(3), 507, 198);
+  EXPECT_AT_POINT(tool(3), kToolPoints[3]);
   up(kOnSprayAtHome);  // lost in the lock: the bottle stays in hand
   seconds(2.8 - kFrame);
   EXPECT_FALSE(inputEnabled());
@@ -163,10 +165,10 @@ TEST_F(BathroomPlayTest, FromSetUpToTheCleanRoom) {
   seconds(0.5);
   EXPECT_AT(tool(3), 879, 342);
   seconds(3.5);
-  EXPECT_AT(tool(3), 507, 198);
+  EXPECT_AT_POINT(tool(3), kToolPoints[3]);
   EXPECT_TRUE(inputEnabled());
   up(kNowhere);
-  EXPECT_AT(tool(3), 507, 198);
+  EXPECT_AT_POINT(tool(3), kToolPoints[3]);
   EXPECT_FALSE(sprayEmitter()->isVisible());
   EXPECT_EQ(tool(3)->numberOfRunningActions(), 1) << "its pulse again";
 

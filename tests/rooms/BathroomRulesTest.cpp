@@ -4,8 +4,10 @@
 #include "BathroomTest.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
+#include "rooms/BathroomLayout.h"
 
 using engine::Vec2;
+using namespace BathroomLayout;
 
 namespace {
 
@@ -18,7 +20,7 @@ TEST_F(BathroomRulesTest, ATouchOnNoToolIsClaimedButChangesNothing) {
   move(kBrushOnItem4);
   up(kBrushOnItem4);
   EXPECT_EQ(room().selectedTool(), 0);
-  EXPECT_AT(tool(1), 288, 405);
+  EXPECT_AT_POINT(tool(1), kToolPoints[kTraySlot]);
   EXPECT_EQ(probe()->position(), probeBefore);
   EXPECT_EQ(dirtItem(4)->opacity(), 255);
   EXPECT_TRUE(takeAudio().empty());
@@ -103,7 +105,7 @@ TEST_F(BathroomRulesTest, CompletionWaitsForTheNextDragWhenTheFingerStopsOnTheLa
   rub(kBrushOnItem4, 255);
   up(kBrushOnItem4);
   EXPECT_FALSE(room().isToolDone(1));
-  EXPECT_AT(tool(1), 288, 405);
+  EXPECT_AT_POINT(tool(1), kToolPoints[kTraySlot]);
   EXPECT_FALSE(ring(4)->isVisible());
   down(kOnTrayTool);
   EXPECT_FALSE(ring(4)->isVisible()) << "a clean stain shows no ring";
@@ -127,7 +129,7 @@ TEST_F(BathroomRulesTest, TheRestOfTheDragAndItsReleaseChangeNothingAfterComplet
   EXPECT_EQ(probe()->position(), probed);
   EXPECT_TRUE(sprayEmitter()->isVisible()) << "no release of a held tool happened";
   seconds(1.0);
-  EXPECT_AT(tool(1), -500, 384);
+  EXPECT_AT_POINT(tool(1), kToolPoints[kOffScreenSpot]);
   const Calls audio = takeAudio();
   EXPECT_EQ(effects(audio, "completion.mp3"), 1);
   EXPECT_EQ(audio.size(), 1u);
@@ -149,7 +151,7 @@ TEST_F(BathroomRulesTest, AFinishedToolCannotBeCaughtOnItsWayOut) {
   move({flying.x + 50, flying.y});
   up({flying.x + 50, flying.y});
   waitUntilAtTray(2);
-  EXPECT_AT(tool(2), 288, 405);
+  EXPECT_AT_POINT(tool(2), kToolPoints[kTraySlot]);
 }
 
 TEST_F(BathroomRulesTest, WhileItem3IsHitItem5IsNotTested) {
@@ -194,9 +196,9 @@ TEST_F(BathroomRulesTest, AToolCanBePickedDuringItsEntryMove) {
   move(kNowhere);
   EXPECT_AT(tool(1), kNowhere.x, kNowhere.y);
   up(kNowhere);
-  EXPECT_AT(tool(1), 288, 405);
+  EXPECT_AT_POINT(tool(1), kToolPoints[kTraySlot]);
   seconds(1.0);
-  EXPECT_AT(tool(1), 288, 405);
+  EXPECT_AT_POINT(tool(1), kToolPoints[kTraySlot]);
 }
 
 TEST_F(BathroomRulesTest, TwoFingersDriveTheSameToolAndEitherLiftReleasesIt) {
@@ -211,9 +213,9 @@ TEST_F(BathroomRulesTest, TwoFingersDriveTheSameToolAndEitherLiftReleasesIt) {
   EXPECT_EQ(dirtItem(4)->opacity(), 253);
   up(kNowhere, 1);
   EXPECT_EQ(room().selectedTool(), 0);
-  EXPECT_AT(tool(1), 288, 405);
+  EXPECT_AT_POINT(tool(1), kToolPoints[kTraySlot]);
   move(kBrushOnItem4, 0);
-  EXPECT_AT(tool(1), 288, 405);
+  EXPECT_AT_POINT(tool(1), kToolPoints[kTraySlot]);
   EXPECT_EQ(dirtItem(4)->opacity(), 253);
 }
 
@@ -268,7 +270,7 @@ TEST_F(BathroomRulesTest, AfterSprayingItem1TheBottleIsHomeAt1Point2SecondsButIn
   down(kOnTrayTool);
   move(sprayOn(1));
   seconds(1.2);
-  EXPECT_AT(tool(3), 507, 198);
+  EXPECT_AT_POINT(tool(3), kToolPoints[3]);
   EXPECT_EQ(tool(3)->numberOfRunningActions(), 0);
   seconds(2.8 - 1.0 / 60);
   EXPECT_FALSE(inputEnabled());

@@ -56,8 +56,8 @@ class BedroomPlayTest : public BedroomTest {
 
 TEST_F(BedroomPlayTest, FromSetUpToTheFinishedBedroom) {
   // Set-up: props, litter with pulsing rings, puddles and window dirt with hidden rings.
-  EXPECT_AT(childNamed(&room(), kBedFile), 517, 328);
-  EXPECT_AT(childNamed(&room(), kWindowFile), 868, 564);
+  EXPECT_AT_POINT(childNamed(&room(), kBedFile), kBedPoint);
+  EXPECT_AT_POINT(childNamed(&room(), kWindowFile), kWindowPoint);
   for (int k = 1; k <= kLitterCount; ++k) {
     EXPECT_AT(litterItem(k), kLitterHomes[k].x, kLitterHomes[k].y);
     EXPECT_EQ(litterRing(k)->parent(), litterItem(k));

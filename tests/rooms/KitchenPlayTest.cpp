@@ -46,9 +46,9 @@ class KitchenPlayTest : public KitchenTest {
       EXPECT_FALSE(spotRing(i)->isVisible());
       EXPECT_EQ(spotRing(i)->localZOrder(), 7);
     }
-    EXPECT_AT(bin(), 1500, 199);
+    EXPECT_AT_POINT(bin(), LitterBin::kOutPoint);
     for (int k = 1; k <= kToolCount; ++k) {
-      EXPECT_AT(tool(k), 1500, 384);
+      EXPECT_AT_POINT(tool(k), kToolPoints[kOffScreenSpot]);
       EXPECT_EQ(tool(k)->localZOrder(), 10);
       EXPECT_FALSE(outline(k)->isVisible());
       EXPECT_EQ(outline(k)->tag(), 10 * k);
@@ -59,9 +59,9 @@ class KitchenPlayTest : public KitchenTest {
     EXPECT_EQ(tool(kSpray)->anchorPoint(), kSprayAnchor);
     auto* spray = dynamic_cast<engine::ParticleSystem*>(childNamed(tool(kSpray), "spray.plist"));
     ASSERT_NE(spray, nullptr);
-    EXPECT_AT(spray, 0, 177);
+    EXPECT_AT_POINT(spray, kNozzle);
     EXPECT_FLOAT_EQ(spray->rotation(), -180.0f);
-    EXPECT_AT(tray(), 1000, 0);
+    EXPECT_AT_POINT(tray(), kTrayOutOfSight);
     EXPECT_EQ(tray()->localZOrder(), 15);
     EXPECT_EQ(arrow()->opacity(), 0);
     EXPECT_EQ(arrow()->localZOrder(), 10);
@@ -104,10 +104,10 @@ class KitchenPlayTest : public KitchenTest {
     secondsUntil(droppedAt + 2.7);
     EXPECT_AT(bin(), intoBin().x, intoBin().y);
     secondsUntil(droppedAt + 3.2);
-    EXPECT_AT(bin(), 1500, 199);
+    EXPECT_AT_POINT(bin(), LitterBin::kOutPoint);
     EXPECT_FLOAT_EQ(bin()->rotation(), 3.0f);
     if (!last) {
-      EXPECT_AT(tool(kSpray), 1500, 384);
+      EXPECT_AT_POINT(tool(kSpray), kToolPoints[kOffScreenSpot]);
       return;
     }
     secondsUntil(droppedAt + 3.5 - kFrame);
@@ -139,7 +139,7 @@ TEST_F(KitchenPlayTest, FromSetUpToTheFinishedKitchen) {
   move(sprayOn(patchPoint(2)));
   const double runFrom = now();
   EXPECT_FALSE(inputEnabled());
-  EXPECT_AT(arrow(), 100000, 100000);
+  EXPECT_AT_POINT(arrow(), kArrowParking);
   EXPECT_EQ(arrow()->numberOfRunningActions(), 0);
   EXPECT_FLOAT_EQ(tool(kSpray)->rotation(), -90.0f);
   const std::pair<double, int> sprays[] = {{0.5, 3}, {2.0, 2}, {3.5, 4}};
@@ -192,10 +192,10 @@ TEST_F(KitchenPlayTest, FromSetUpToTheFinishedKitchen) {
   move(kNowhere);
   EXPECT_NE(tool(kSpray)->position(), kNowhere) << "no longer held";
   secondsUntil(wetAt + 0.8);
-  EXPECT_AT(tool(kSpray), 1500, 384);
+  EXPECT_AT_POINT(tool(kSpray), kToolPoints[kOffScreenSpot]);
   up(kNowhere);
   secondsUntil(wetAt + 1.0);
-  EXPECT_AT(tool(kTowel), 1500, 384);
+  EXPECT_AT_POINT(tool(kTowel), kToolPoints[kOffScreenSpot]);
   secondsUntil(wetAt + 2.0);
   EXPECT_AT(tool(kTowel), home(kTowel).x, home(kTowel).y);
 
@@ -222,8 +222,8 @@ TEST_F(KitchenPlayTest, FromSetUpToTheFinishedKitchen) {
   EXPECT_EQ(spotDrop(kSpotCount)->tag(), kitchenCleaningView::kWipedTag);
   up(kNowhere);
   secondsUntil(wipedAt + 1.0);
-  EXPECT_AT(tool(kTowel), 1500, 384);
-  EXPECT_AT(tray(), 1000, 0);
+  EXPECT_AT_POINT(tool(kTowel), kToolPoints[kOffScreenSpot]);
+  EXPECT_AT_POINT(tray(), kTrayOutOfSight);
   // The tray slides in with a back-out overshoot past its place.
   float leftmost = 1000;
   for (int frame = 0; frame < 30; ++frame) {
@@ -257,7 +257,7 @@ TEST_F(KitchenPlayTest, FromSetUpToTheFinishedKitchen) {
   move(kNowhere);
   EXPECT_AT(kettle(1), placePoint(1).x, placePoint(1).y) << "placed for good";
   up(kNowhere);
-  EXPECT_AT(panel(), 928, 380);
+  EXPECT_AT_POINT(panel(), kTrayBackgroundPoint);
 
   down(onKettleInTray(2));
   EXPECT_TRUE(outline(1)->isVisible()) << "still shown from the first pick, under its kettle";
@@ -271,7 +271,7 @@ TEST_F(KitchenPlayTest, FromSetUpToTheFinishedKitchen) {
   EXPECT_GT(panel()->position().x, 928);
   EXPECT_LT(panel()->position().x, 1428);
   secondsUntil(placedAt + 1.0);
-  EXPECT_AT(panel(), 1428, 380);
+  EXPECT_AT_POINT(panel(), kTrayBackgroundPoint + kTrayBackgroundAway);
 
   // Finished: the kettles stay at their places and the room stays on screen.
   seconds(3.0);

@@ -25,13 +25,13 @@ TEST_F(KitchenRulesTest, ALitterItemReleasedAwayFromTheBinJumpsHomeAndTheBinLeav
   EXPECT_TRUE(litterRing(2)->isVisible());
   EXPECT_EQ(litter(2)->opacity(), 255);
   seconds(0.5);
-  EXPECT_AT(bin(), 1500, 199);
+  EXPECT_AT_POINT(bin(), LitterBin::kOutPoint);
   // Released while the bin is still coming, it turns back at once.
   down(onLitter(3));
   seconds(0.2);
   up(onLitter(3));
   seconds(0.5);
-  EXPECT_AT(bin(), 1500, 199);
+  EXPECT_AT_POINT(bin(), LitterBin::kOutPoint);
   for (int i = 1; i <= kLitterCount; ++i) EXPECT_TRUE(litterRing(i)->isVisible()) << "ring " << i;
 }
 
@@ -163,7 +163,7 @@ TEST_F(KitchenRulesTest, TheTowelTouchedWhileLeavingStillBringsTheTray) {
   EXPECT_NE(tool(kTowel)->position(), kNowhere);
   up(kNowhere);
   seconds(0.5);
-  EXPECT_AT(tool(kTowel), 1500, 384);
+  EXPECT_AT_POINT(tool(kTowel), kToolPoints[kOffScreenSpot]);
   waitUntilAt(tray(), {0, 0}, "the tray");
 }
 
@@ -179,7 +179,7 @@ TEST_F(KitchenRulesTest, TheSprayTouchedWhileLeavingStillLeaves) {
   up(kNowhere);
   EXPECT_TRUE(takeAudio().empty()) << "no tap";
   seconds(0.4);
-  EXPECT_AT(tool(kSpray), 1500, 384);
+  EXPECT_AT_POINT(tool(kSpray), kToolPoints[kOffScreenSpot]);
   waitUntilAt(tool(kTowel), home(kTowel), "the towel");
 }
 
@@ -209,8 +209,8 @@ TEST_F(KitchenRulesTest, ToolsAndKettlesWaitingOutOfSightAreNeverPicked) {
     up(kNowhere);
   }
   EXPECT_TRUE(takeAudio().empty());
-  EXPECT_AT(tool(kSpray), 1500, 384);
-  EXPECT_AT(tool(kTowel), 1500, 384);
+  EXPECT_AT_POINT(tool(kSpray), kToolPoints[kOffScreenSpot]);
+  EXPECT_AT_POINT(tool(kTowel), kToolPoints[kOffScreenSpot]);
   EXPECT_AT(kettle(1), onKettleInTray(1).x, onKettleInTray(1).y);
   EXPECT_FALSE(outline(1)->isVisible());
   // The towel still waits there when the spray has come, and still during the wetting.
@@ -218,7 +218,7 @@ TEST_F(KitchenRulesTest, ToolsAndKettlesWaitingOutOfSightAreNeverPicked) {
   down(offScreen());
   move(kNowhere);
   up(kNowhere);
-  EXPECT_AT(tool(kTowel), 1500, 384);
+  EXPECT_AT_POINT(tool(kTowel), kToolPoints[kOffScreenSpot]);
   playTo(Stage::Finished);
 }
 

@@ -56,3 +56,5 @@ class RoomFixture : public EngineTest, public SceneSearch, public HeardAudio {
 // The node stands at (x, y), to a tenth of a unit.
 ::testing::AssertionResult isAt(const engine::Node* node, float x, float y);
 #define EXPECT_AT(node, x, y) EXPECT_TRUE(isAt((node), (x), (y))) << #node
+// The node stands at a layout point, to a tenth of a unit.
+#define EXPECT_AT_POINT(node, point) EXPECT_TRUE(isAt((node), (point).x, (point).y)) << #node << " at " #point
