@@ -6,7 +6,6 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "rooms/DirtRings.h"
-#include "rooms/Probe.h"
 #include "shell/DesignGrid.h"
 
 using engine::Vec2;
@@ -29,7 +28,6 @@ engine::Sprite* BathroomTest::dirtItem(int item) const {
 }
 engine::Sprite* BathroomTest::ring(int item) const { return childSprite(room_, DirtRings::kFile, item - 1); }
 engine::Sprite* BathroomTest::tool(int tool) const { return childSprite(room_, engine::numberedFile(kToolFormat, tool)); }
-engine::Sprite* BathroomTest::probe() const { return childSprite(room_, Probe::kFile); }
 engine::ParticleSystem* BathroomTest::sprayEmitter() const {
   return dynamic_cast<engine::ParticleSystem*>(RoomFixture::childNamed(tool(3), kSprayFile));
 }

@@ -42,7 +42,6 @@ class BathroomTest : public RoomFixture {
   // The rings stand on the room in the items' order.
   engine::Sprite* ring(int item) const;
   engine::Sprite* tool(int tool) const;
-  engine::Sprite* probe() const;
   engine::ParticleSystem* sprayEmitter() const;
   // Where the room places a tool: 1 the tray slot .. 5 off screen, at the window's design scale.
   static engine::Vec2 toolPosition(int entry);

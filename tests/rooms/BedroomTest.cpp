@@ -6,7 +6,6 @@
 #include "engine/Sprite.h"
 #include "rooms/DirtRings.h"
 #include "rooms/LitterBin.h"
-#include "rooms/Probe.h"
 
 using engine::Vec2;
 using namespace BedroomLayout;
@@ -33,9 +32,7 @@ engine::Sprite* BedroomTest::windowDirt(int item) const {
   return childSprite(room_, engine::numberedFile(kWindowDirtFormat, item));
 }
 engine::Sprite* BedroomTest::windowRing(int item) const { return childSprite(windowDirt(item), DirtRings::kFile); }
-engine::Sprite* BedroomTest::dustBin() const { return childSprite(room_, LitterBin::kFile); }
 engine::Sprite* BedroomTest::tool(int tool) const { return childSprite(room_, engine::numberedFile(kToolFormat, tool)); }
-engine::Sprite* BedroomTest::probe() const { return childSprite(room_, Probe::kFile); }
 
 Vec2 BedroomTest::mopOn(int puddle) { return kPuddlePoints[puddle] - kProbeOffsets[kMop]; }
 Vec2 BedroomTest::rubberOn(int item) { return kWindowDirtPoints[item] - kProbeOffsets[kRubber]; }

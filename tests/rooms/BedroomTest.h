@@ -38,9 +38,7 @@ class BedroomTest : public RoomFixture {
   engine::Sprite* windowDirt(int item) const;
   // Only the first BedroomLayout::kRingedWindowDirtCount items have a ring.
   engine::Sprite* windowRing(int item) const;
-  engine::Sprite* dustBin() const;
   engine::Sprite* tool(int tool) const;
-  engine::Sprite* probe() const;
   static engine::Vec2 treatmentSpot(int item) { return BedroomLayout::kTreatmentSpots[item]; }
 
   // Picks litter item `item` at its home, waits for the bin and drops the item

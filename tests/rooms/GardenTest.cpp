@@ -4,7 +4,6 @@
 #include "engine/FileNames.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "rooms/Probe.h"
 
 using engine::Vec2;
 using namespace GardenLayout;
@@ -29,9 +28,7 @@ engine::Sprite* GardenTest::wallDirt(int item) const {
 engine::Sprite* GardenTest::wallRing(int item) const {
   return childSprite(wallDirt(item), kRing);
 }
-engine::Sprite* GardenTest::dustBin() const { return childSprite(room_, LitterBin::kFile); }
 engine::Sprite* GardenTest::tool(int tool) const { return childSprite(room_, engine::numberedFile(kToolFormat, tool)); }
-engine::Sprite* GardenTest::probe() const { return childSprite(room_, Probe::kFile); }
 double GardenTest::dropLitter(int item) {
   down(home(item));
   EXPECT_EQ(room().selectedLitter(), item);

@@ -35,9 +35,7 @@ class GardenTest : public RoomFixture {
   // Wall dirt items sharing a picture stand in their own order.
   engine::Sprite* wallDirt(int item) const;
   engine::Sprite* wallRing(int item) const;
-  engine::Sprite* dustBin() const;
   engine::Sprite* tool(int tool) const;
-  engine::Sprite* probe() const;
   static engine::Vec2 home(int item) { return GardenLayout::kLitterHomes[item]; }
   // Where the finger puts tool j's probe on the centre of wall dirt item k.
   static engine::Vec2 toolOn(int tool, int item) {

@@ -46,7 +46,7 @@ class KitchenPlayTest : public KitchenTest {
       EXPECT_FALSE(spotRing(i)->isVisible());
       EXPECT_EQ(spotRing(i)->localZOrder(), 7);
     }
-    EXPECT_AT_POINT(bin(), LitterBin::kOutPoint);
+    EXPECT_AT_POINT(dustBin(), LitterBin::kOutPoint);
     for (int k = 1; k <= kToolCount; ++k) {
       EXPECT_AT_POINT(tool(k), kToolPoints[kOffScreenSpot]);
       EXPECT_EQ(tool(k)->localZOrder(), 10);
@@ -102,10 +102,10 @@ class KitchenPlayTest : public KitchenTest {
     up(intoBin());
     EXPECT_FALSE(litterRing(item)->isVisible()) << "the drop cleared the selection: the release changes nothing";
     secondsUntil(droppedAt + 2.7);
-    EXPECT_AT(bin(), intoBin().x, intoBin().y);
+    EXPECT_AT(dustBin(), intoBin().x, intoBin().y);
     secondsUntil(droppedAt + 3.2);
-    EXPECT_AT_POINT(bin(), LitterBin::kOutPoint);
-    EXPECT_FLOAT_EQ(bin()->rotation(), 3.0f);
+    EXPECT_AT_POINT(dustBin(), LitterBin::kOutPoint);
+    EXPECT_FLOAT_EQ(dustBin()->rotation(), 3.0f);
     if (!last) {
       EXPECT_AT_POINT(tool(kSpray), kToolPoints[kOffScreenSpot]);
       return;

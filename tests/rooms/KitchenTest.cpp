@@ -41,11 +41,9 @@ engine::Sprite* KitchenTest::spot(int spot) const {
   return childSprite(room_, engine::numberedFile(kSpotFormat, kSpots[spot].picture), ordinal);
 }
 engine::Sprite* KitchenTest::spotDrop(int spot) const { return asSprite(childNamed(this->spot(spot), kDropFile)); }
-engine::Sprite* KitchenTest::bin() const { return childSprite(room_, LitterBin::kFile); }
 engine::Sprite* KitchenTest::tool(int tool) const {
   return childSprite(room_, engine::numberedFile(kToolFormat, tool + kToolPictureOffset));
 }
-engine::Sprite* KitchenTest::probe() const { return childSprite(room_, "CommonDummy.png"); }
 engine::Sprite* KitchenTest::arrow() const { return childSprite(room_, kArrowFile); }
 engine::Sprite* KitchenTest::outline(int kettle) const {
   return childSprite(room_, engine::numberedFile(kKettleFormat, kettle));

@@ -34,9 +34,7 @@ class KitchenTest : public RoomFixture {
   engine::Sprite* spot(int spot) const;
   engine::Sprite* spotDrop(int spot) const;
   engine::Sprite* spotRing(int spot) const;
-  engine::Sprite* bin() const;
   engine::Sprite* tool(int tool) const;
-  engine::Sprite* probe() const;
   engine::Sprite* arrow() const;
   engine::Sprite* outline(int kettle) const;
   engine::Node* tray() const;

@@ -5,6 +5,8 @@
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/ParticleSystem.h"
+#include "rooms/LitterBin.h"
+#include "rooms/Probe.h"
 #include "rooms/ToolCelebration.h"
 #include "rooms/ToolTray.h"
 
@@ -45,6 +47,9 @@ engine::ParticleSystem* RoomFixture::celebrationEmitter() {
   const std::vector<engine::Node*> found = childrenNamed(shownLayer(), ToolCelebration::kFile);
   return found.empty() ? nullptr : dynamic_cast<engine::ParticleSystem*>(found.back());
 }
+
+engine::Sprite* RoomFixture::probe() { return childSprite(shownLayer(), Probe::kFile); }
+engine::Sprite* RoomFixture::dustBin() { return childSprite(shownLayer(), LitterBin::kFile); }
 
 engine::Node* RoomFixture::toolTray(const engine::Node* room) {
   for (engine::Node* child : room->children()) {

@@ -13,6 +13,7 @@
 namespace engine {
 class Node;
 class ParticleSystem;
+class Sprite;
 }  // namespace engine
 
 // What every room test needs: a headless run with the room fixture pictures
@@ -46,6 +47,9 @@ class RoomFixture : public EngineTest, public SceneSearch, public HeardAudio {
   static int celebrations();
   // The latest celebration's emitter, or null before the first.
   static engine::ParticleSystem* celebrationEmitter();
+  // The shown room's probe and dust bin, which every room that has them makes alike.
+  static engine::Sprite* probe();
+  static engine::Sprite* dustBin();
   // The room's tool tray: its child holding the tray's panel picture.
   static engine::Node* toolTray(const engine::Node* room);
 
