@@ -1,5 +1,6 @@
-// One whole play of the garden on the virtual clock: the litter into the bin,
-// then the three tools, each stage boundary and every sound at its time.
+// The garden's whole play on the virtual clock, a case a stage from one set-up:
+// the litter into the bin, then the three tools, each stage boundary and every
+// sound at its time. Each case reaches its stage with the fixture's drivers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -177,9 +178,9 @@ class GardenPlayTest : public GardenTest {
   }
 };
 
-TEST_F(GardenPlayTest, FromSetUpToTheCleanGarden) {
-  expectSetUp();
+TEST_F(GardenPlayTest, SetUpShowsTheLitterTheWallDirtAndTheToolsAway) { expectSetUp(); }
 
+TEST_F(GardenPlayTest, FifteenDropsBinTheLitterAndBringTheFirstToolIn) {
   // Litter: fifteen drops, the first and the last followed closely.
   expectDropTimeline(1, false);
   for (int item = 2; item < kLitterCount; ++item) {
@@ -188,7 +189,10 @@ TEST_F(GardenPlayTest, FromSetUpToTheCleanGarden) {
     secondsUntil(dropped + 3.2);
   }
   expectDropTimeline(kLitterCount, true);
+}
 
+TEST_F(GardenPlayTest, TheFirstTwoToolsFinishAndHandOver) {
+  playToTool(1);
   // Tool 1 on wall dirt 1 and 2, then tool 2 on 6, 7 and 8.
   for (int tool = 1; tool <= 2; ++tool) {
     rubAllButTheLastStep(tool);
@@ -205,7 +209,10 @@ TEST_F(GardenPlayTest, FromSetUpToTheCleanGarden) {
     EXPECT_AT(this->tool(tool), place.x, place.y);
     expectHandOver(tool, finishedAt, place);
   }
+}
 
+TEST_F(GardenPlayTest, TheLastToolLeavesAndTheGardenStaysClean) {
+  playToTool(3);
   // Tool 3 on 3, 4 and 5: sent off, then celebrated in the same event.
   rubAllButTheLastStep(3);
   move(toolOn(3, 5));
