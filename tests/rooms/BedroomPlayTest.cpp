@@ -1,4 +1,5 @@
-// One whole play of the bedroom on the virtual clock, stage by stage.
+// The bedroom's whole play on the virtual clock, a case a stage from one set-up;
+// each case reaches its stage with the fixture's stage drivers.
 #include <gtest/gtest.h>
 
 #include "BedroomTest.h"
@@ -54,7 +55,7 @@ class BedroomPlayTest : public BedroomTest {
   }
 };
 
-TEST_F(BedroomPlayTest, FromSetUpToTheFinishedBedroom) {
+TEST_F(BedroomPlayTest, SetUpShowsThePropsTheDirtAndTheirRings) {
   // Set-up: props, litter with pulsing rings, puddles and window dirt with hidden rings.
   EXPECT_AT_POINT(childNamed(&room(), kBedFile), kBedPoint);
   EXPECT_AT_POINT(childNamed(&room(), kWindowFile), kWindowPoint);
@@ -82,6 +83,9 @@ TEST_F(BedroomPlayTest, FromSetUpToTheFinishedBedroom) {
   EXPECT_AT(probe(), kDesignCentre.x * kProbeStartFactor, kDesignCentre.y);
   ASSERT_NE(sett_RMCleaning, nullptr);
   EXPECT_EQ(static_cast<engine::Node*>(sett_RMCleaning)->localZOrder(), 1000);
+}
+
+TEST_F(BedroomPlayTest, EightDropsBinTheLitterAndSendTheMopIn) {
   takeAudio();
 
   // Litter: one drop on its timeline.
@@ -126,7 +130,10 @@ TEST_F(BedroomPlayTest, FromSetUpToTheFinishedBedroom) {
   secondsUntil(last + 2.5);
   EXPECT_AT(tool(kMop), kEntryPoint.x, kEntryPoint.y);
   expectToolsOffScreen(kMop);
-  takeAudio();
+}
+
+TEST_F(BedroomPlayTest, TheMopDriesThePuddlesAndHandsOver) {
+  playToTool(kMop);
 
   // Tool 1 mops the puddles: 255 events each; each puddle bursts on the event after it dried.
   down(kEntryPoint);
@@ -143,7 +150,7 @@ TEST_F(BedroomPlayTest, FromSetUpToTheFinishedBedroom) {
   rub(mopOn(3), 253);
   EXPECT_FALSE(room().isToolDone(kMop));
   move(mopOn(3));
-  double finishedAt = now();
+  const double finishedAt = now();
   EXPECT_TRUE(room().isToolDone(kMop)) << "finished on the event of its last step";
   EXPECT_EQ(room().selectedTool(), 0);
   EXPECT_EQ(celebrations(), 2) << "the last puddle has no burst of its own, nor the tool";
@@ -152,6 +159,10 @@ TEST_F(BedroomPlayTest, FromSetUpToTheFinishedBedroom) {
   up(mopOn(3));
   EXPECT_TRUE(takeAudio().empty());
   expectHandOver(kMop, finishedAt);
+}
+
+TEST_F(BedroomPlayTest, TheRubberCleansTwoWindowStainsAndHandsOver) {
+  playToTool(kRubber);
 
   // Tool 2 rubs window dirt 1 and 2: 51 events each.
   down(kHome);
@@ -167,11 +178,15 @@ TEST_F(BedroomPlayTest, FromSetUpToTheFinishedBedroom) {
   rub(rubberOn(2), 49);
   EXPECT_FALSE(room().isToolDone(kRubber));
   move(rubberOn(2));
-  finishedAt = now();
+  const double finishedAt = now();
   EXPECT_TRUE(room().isToolDone(kRubber));
   EXPECT_EQ(celebrations(), 3);
   up(rubberOn(2));
   expectHandOver(kRubber, finishedAt);
+}
+
+TEST_F(BedroomPlayTest, TheTreaterTreatsThreeStainsLeavesAndTheRoomStaysFinished) {
+  playToTool(kTreater);
 
   // Tool 3 treats window dirt 3, 4 and 5, one per pick-up.
   Vec2 pick = kHome;
