@@ -1,4 +1,5 @@
-// One whole play of the bathroom on the virtual clock, stage by stage.
+// The bathroom's whole play on the virtual clock, a case a stage from one set-up;
+// each case reaches its stage with the fixture's stage drivers.
 #include <gtest/gtest.h>
 
 #include "BathroomTest.h"
@@ -58,7 +59,7 @@ class BathroomPlayTest : public BathroomTest {
   }
 };
 
-TEST_F(BathroomPlayTest, FromSetUpToTheCleanRoom) {
+TEST_F(BathroomPlayTest, SetUpShowsTheDirtyRoomAndTheBrushComesIn) {
   // Set-up: dirty room, rings hidden, every tool waiting off-screen, the spray running in its bottle.
   for (int i = 1; i <= 7; ++i) {
     EXPECT_EQ(dirtItem(i)->opacity(), 255);
@@ -79,7 +80,10 @@ TEST_F(BathroomPlayTest, FromSetUpToTheCleanRoom) {
   frames(1);
   EXPECT_AT_POINT(tool(1), kToolPoints[kTraySlot]);
   expectOnlyToolOnScreen(1);
-  takeAudio();
+}
+
+TEST_F(BathroomPlayTest, TheBrushScrubsItsStainAndHandsOver) {
+  playToTool(1);
 
   // Tool 1 brushes item 4 away.
   down(kOnTrayTool);
@@ -96,7 +100,7 @@ TEST_F(BathroomPlayTest, FromSetUpToTheCleanRoom) {
   EXPECT_FLOAT_EQ(tool(1)->rotation(), -5.0f) << "the wiggle ends tilted";
 
   move(kBrushOnItem4);
-  double finishedAt = now();
+  const double finishedAt = now();
   EXPECT_TRUE(room().isToolDone(1));
   EXPECT_EQ(room().selectedTool(), 0);
   audio = takeAudio();
@@ -111,6 +115,10 @@ TEST_F(BathroomPlayTest, FromSetUpToTheCleanRoom) {
   expectCelebrationHalfASecondLater(0);
   up(kBrushOnItem4);
   expectHandOver(1, finishedAt);
+}
+
+TEST_F(BathroomPlayTest, TheMopCleansWithItsHeadAndItsBodyAndHandsOver) {
+  playToTool(2);
 
   // Tool 2 mops item 3 with its head, then item 5 with its whole body, silently.
   takeAudio();
@@ -128,13 +136,17 @@ TEST_F(BathroomPlayTest, FromSetUpToTheCleanRoom) {
   EXPECT_EQ(effects(takeAudio(), "towel.mp3"), 0);
   EXPECT_FALSE(room().isToolDone(2));
   move(kMopBodyOnItem5);
-  finishedAt = now();
+  const double finishedAt = now();
   EXPECT_TRUE(room().isToolDone(2));
   EXPECT_TRUE(takeAudio().empty()) << "tool 2 stops no sound";
   EXPECT_EQ(starBursts(), 2);
   expectCelebrationHalfASecondLater(1);
   up(kMopBodyOnItem5);
   expectHandOver(2, finishedAt);
+}
+
+TEST_F(BathroomPlayTest, TheBottleSpraysTheFourSharedStainsUnderItsLock) {
+  playToTool(3);
 
   // Tool 3 sprays item 1: 0.5 s out, 0.2 s there, 0.5 s home, input locked for 4.0 s.
   takeAudio();
@@ -193,13 +205,17 @@ TEST_F(BathroomPlayTest, FromSetUpToTheCleanRoom) {
   EXPECT_FALSE(room().isToolDone(3));
   down(kNowhere);
   move(kNowhere);
-  finishedAt = now();
+  const double finishedAt = now();
   EXPECT_TRUE(room().isToolDone(3));
   EXPECT_EQ(effects(takeAudio(), "completion.mp3"), 1) << "the bottle is celebrated at once";
   EXPECT_EQ(celebrations(), 3);
   EXPECT_EQ(starBursts(), 3);
   up(kNowhere);
   expectHandOver(3, finishedAt);
+}
+
+TEST_F(BathroomPlayTest, TheTowelWipesTheSprayedStainsLeavesAndTheRoomStaysClean) {
+  playToTool(4);
 
   // Tool 4 wipes the four sprayed stains; a wiped stain gets tag 100 and no ring.
   down(kOnTrayTool);
