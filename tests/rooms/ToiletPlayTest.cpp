@@ -1,4 +1,5 @@
-// One whole play of the toilet on the virtual clock, step by step.
+// The toilet's whole play on the virtual clock, a case a stage from one set-up;
+// each case reaches its stage with the fixture's stage drivers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,7 +30,7 @@ class ToiletPlayTest : public ToiletTest {
   }
 };
 
-TEST_F(ToiletPlayTest, FromSetUpToTheFlushedToilet) {
+TEST_F(ToiletPlayTest, SetUpShowsTheDirtAndTheTraySlidesInWithTheHand) {
   // Set-up: the dirt with the second layer unseen, the handle, ten unseen bubbles,
   // the tray out of sight to the right with tool 2 dimmed, the probe hidden.
   ASSERT_NE(sett_ToilateView, nullptr);
@@ -80,6 +81,11 @@ TEST_F(ToiletPlayTest, FromSetUpToTheFlushedToilet) {
   secondsUntil(2.5);
   EXPECT_AT(hand, (kHandHintPath[1].x + kHandHintPath[2].x) / 2, (kHandHintPath[1].y + kHandHintPath[2].y) / 2);
   EXPECT_TRUE(hand->isVisible());
+}
+
+TEST_F(ToiletPlayTest, TheBrushFillsTheSecondLayerAndGoesBackToItsSlot) {
+  // Picked while the hand still heads for the dirt.
+  secondsUntil(2.5);
   takeAudio();
 
   // Tool 1 picked: the tool in use, its bounce, the tap; the hand goes for good.
@@ -119,6 +125,12 @@ TEST_F(ToiletPlayTest, FromSetUpToTheFlushedToilet) {
   EXPECT_AT(tools[1], kTraySlotPoints[1].x, kTraySlotPoints[1].y);
   up(brushOnDirt());
   EXPECT_AT(tools[1], kTraySlotPoints[1].x, kTraySlotPoints[1].y);
+}
+
+TEST_F(ToiletPlayTest, TheSpongeGrowsEveryBubbleAndTheArrowPointsAtTheHandle) {
+  waitForTray();
+  playBrush();
+  seconds(kToolBackSeconds);
 
   // Tool 2: each bubble it reaches cuts the sound and grows in 1.0 s.
   down(onTool(2));
@@ -161,6 +173,16 @@ TEST_F(ToiletPlayTest, FromSetUpToTheFlushedToilet) {
   EXPECT_GT(highest, kArrowHintPath[1].y - 3);
   up(nowhere());
   EXPECT_EQ(handle->imageFile(), kFlushFile) << "let go away from the handle";
+}
+
+TEST_F(ToiletPlayTest, TheFlushWashesEverythingAwayAndTheToiletStaysClean) {
+  waitForTray();
+  playBrush();
+  playSpongeUntilFull();
+  move(nowhere());
+  up(nowhere());
+  seconds(kArrowAfterSeconds);
+  ASSERT_EQ(arrow->opacity(), 255);
 
   // The flush: the handle pressed, the water at once, everything gone 3.0 s later.
   seconds(1.0);
