@@ -1,5 +1,6 @@
-// One whole play of the kitchen on the virtual clock, stage by stage, with its
-// sounds and emitters at their times.
+// The kitchen's whole play on the virtual clock, a case a stage from one set-up,
+// with its sounds and emitters at their times; each case reaches its stage with
+// the fixture's stage drivers.
 #include <gtest/gtest.h>
 
 #include "KitchenTest.h"
@@ -118,11 +119,16 @@ class KitchenPlayTest : public KitchenTest {
   }
 };
 
-TEST_F(KitchenPlayTest, FromSetUpToTheFinishedKitchen) {
-  expectSetUp();
+TEST_F(KitchenPlayTest, SetUpShowsTheDirtyKitchenAndItsToolsAway) { expectSetUp(); }
+
+TEST_F(KitchenPlayTest, FiveDropsBinTheLitterAndSendTheSprayIn) {
 
   // Litter: five items into the bin; the fifth sends the spray in.
   for (int i = 1; i <= kLitterCount; ++i) expectDrop(i, i == kLitterCount);
+}
+
+TEST_F(KitchenPlayTest, TheSpraysRunMarksThreePatchesAndThePatchesFade) {
+  playTo(Stage::Patches);
 
   // The arrow shows while the spray is held.
   down(onSprayAtHome());
@@ -171,6 +177,10 @@ TEST_F(KitchenPlayTest, FromSetUpToTheFinishedKitchen) {
   for (int k = 1; k <= kPatchCount; ++k) EXPECT_EQ(patch(k)->opacity(), 0) << "patch " << k;
   for (int k = 2; k <= kPatchCount; ++k) EXPECT_EQ(patchDrop(k)->opacity(), 0) << "drop " << k;
   EXPECT_EQ(patchDrop(1)->opacity(), 255);
+}
+
+TEST_F(KitchenPlayTest, TheSprayWetsEverySpotAndHandsOverToTheTowel) {
+  playTo(Stage::Wetting);
 
   // Wetting: the spray shows the dry spots' rings and wets one spot per move.
   takeAudio();
@@ -198,6 +208,10 @@ TEST_F(KitchenPlayTest, FromSetUpToTheFinishedKitchen) {
   EXPECT_AT_POINT(tool(kTowel), kToolPoints[kOffScreenSpot]);
   secondsUntil(wetAt + 2.0);
   EXPECT_AT(tool(kTowel), home(kTowel).x, home(kTowel).y);
+}
+
+TEST_F(KitchenPlayTest, TheTowelWipesTheWetSpotsAndTheTraySlidesIn) {
+  playTo(Stage::Wiping);
 
   // Wiping: every wet spot under the probe fades with its drop, 5 per move.
   takeAudio();
@@ -232,6 +246,10 @@ TEST_F(KitchenPlayTest, FromSetUpToTheFinishedKitchen) {
   }
   EXPECT_LT(leftmost, -1.0f);
   EXPECT_AT(tray(), 0, 0);
+}
+
+TEST_F(KitchenPlayTest, TheKettlesArePlacedAndTheKitchenStaysFinished) {
+  playTo(Stage::Kettles);
 
   // Kettles: picked in the tray, carried onto their outlines.
   takeAudio();
