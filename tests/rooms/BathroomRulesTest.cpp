@@ -158,8 +158,7 @@ TEST_F(BathroomRulesTest, WhileItem3IsHitItem5IsNotTested) {
   playToTool(2);
   down(kOnTrayTool);
   move(kMopOnItem3);
-  ASSERT_TRUE(tool(2)->boundingBox().intersectsRect(dirtItem(5)->boundingBox()))
-      << "the mop's body covers item 5 here";
+  ASSERT_TRUE(tool(2)->boundingBox().intersectsRect(dirtItem(5)->boundingBox())) << "the mop's body covers item 5 here";
   rub(kMopOnItem3, 10);
   EXPECT_EQ(dirtItem(3)->opacity(), 255 - 11);
   EXPECT_EQ(dirtItem(5)->opacity(), 255);

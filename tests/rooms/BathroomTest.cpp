@@ -27,7 +27,9 @@ engine::Sprite* BathroomTest::dirtItem(int item) const {
   return childSprite(room_, engine::numberedFile(kDirtItemFormat, item));
 }
 engine::Sprite* BathroomTest::ring(int item) const { return childSprite(room_, DirtRings::kFile, item - 1); }
-engine::Sprite* BathroomTest::tool(int tool) const { return childSprite(room_, engine::numberedFile(kToolFormat, tool)); }
+engine::Sprite* BathroomTest::tool(int tool) const {
+  return childSprite(room_, engine::numberedFile(kToolFormat, tool));
+}
 engine::ParticleSystem* BathroomTest::sprayEmitter() const {
   return dynamic_cast<engine::ParticleSystem*>(RoomFixture::childNamed(tool(3), kSprayFile));
 }

@@ -8,8 +8,8 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "menus/SettingPanel.h"
-#include "shell/GameState.h"
 #include "shell/DesignGrid.h"
+#include "shell/GameState.h"
 
 using engine::Vec2;
 using namespace BedroomLayout;
@@ -202,8 +202,7 @@ TEST_F(BedroomPlayTest, TheTreaterTreatsThreeStainsLeavesAndTheRoomStaysFinished
     EXPECT_EQ(room().selectedTool(), 0) << "the tool leaves the finger";
     EXPECT_FALSE(windowRing(m)->isVisible());
     secondsUntil(treatedAt + 0.25);
-    EXPECT_AT(tool(kTreater), (treaterOn(m).x + treatmentSpot(m).x) / 2,
-              (treaterOn(m).y + treatmentSpot(m).y) / 2);
+    EXPECT_AT(tool(kTreater), (treaterOn(m).x + treatmentSpot(m).x) / 2, (treaterOn(m).y + treatmentSpot(m).y) / 2);
     secondsUntil(treatedAt + 0.5);
     EXPECT_AT(tool(kTreater), treatmentSpot(m).x, treatmentSpot(m).y);
     secondsUntil(treatedAt + 0.6);

@@ -249,8 +249,7 @@ TEST_P(BedroomItemsTogether, EveryItemUnderTheProbeGetsItsStepOnTheSameEvent) {
   windowDirt(2)->setPosition(kWindowDirtPoints[1] + Vec2{40, 0});
   down(GetParam().number == kMop ? kEntryPoint : kHome);
   move(GetParam().finger);
-  engine::Sprite* const pair[2][2] = {{puddle(2), puddle(3)},
-                                      {windowDirt(1), windowDirt(2)}};
+  engine::Sprite* const pair[2][2] = {{puddle(2), puddle(3)}, {windowDirt(1), windowDirt(2)}};
   for (engine::Sprite* item : pair[GetParam().number - 1]) EXPECT_EQ(item->opacity(), 255 - GetParam().step);
 }
 

@@ -32,7 +32,9 @@ engine::Sprite* BedroomTest::windowDirt(int item) const {
   return childSprite(room_, engine::numberedFile(kWindowDirtFormat, item));
 }
 engine::Sprite* BedroomTest::windowRing(int item) const { return childSprite(windowDirt(item), DirtRings::kFile); }
-engine::Sprite* BedroomTest::tool(int tool) const { return childSprite(room_, engine::numberedFile(kToolFormat, tool)); }
+engine::Sprite* BedroomTest::tool(int tool) const {
+  return childSprite(room_, engine::numberedFile(kToolFormat, tool));
+}
 
 Vec2 BedroomTest::mopOn(int puddle) { return kPuddlePoints[puddle] - kProbeOffsets[kMop]; }
 Vec2 BedroomTest::rubberOn(int item) { return kWindowDirtPoints[item] - kProbeOffsets[kRubber]; }

@@ -12,8 +12,8 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "menus/SettingPanel.h"
-#include "shell/GameState.h"
 #include "shell/DesignGrid.h"
+#include "shell/GameState.h"
 
 using engine::Vec2;
 using namespace GardenLayout;

@@ -16,18 +16,16 @@ void GardenTest::SetUp() {
   ASSERT_NE(room_, nullptr);
 }
 
-engine::Sprite* GardenTest::litter(int item) const { return childSprite(room_, engine::numberedFile(kLitterFormat, item)); }
-engine::Sprite* GardenTest::litterRing(int item) const {
-  return childSprite(litter(item), kRing);
+engine::Sprite* GardenTest::litter(int item) const {
+  return childSprite(room_, engine::numberedFile(kLitterFormat, item));
 }
+engine::Sprite* GardenTest::litterRing(int item) const { return childSprite(litter(item), kRing); }
 engine::Sprite* GardenTest::wallDirt(int item) const {
   int ordinal = 0;
   for (int k = 1; k < item; ++k) ordinal += kWallDirtImages[k] == kWallDirtImages[item];
   return childSprite(room_, engine::numberedFile(kWallDirtFormat, kWallDirtImages[item]), ordinal);
 }
-engine::Sprite* GardenTest::wallRing(int item) const {
-  return childSprite(wallDirt(item), kRing);
-}
+engine::Sprite* GardenTest::wallRing(int item) const { return childSprite(wallDirt(item), kRing); }
 engine::Sprite* GardenTest::tool(int tool) const { return childSprite(room_, engine::numberedFile(kToolFormat, tool)); }
 double GardenTest::dropLitter(int item) {
   down(home(item));

@@ -122,7 +122,6 @@ class KitchenPlayTest : public KitchenTest {
 TEST_F(KitchenPlayTest, SetUpShowsTheDirtyKitchenAndItsToolsAway) { expectSetUp(); }
 
 TEST_F(KitchenPlayTest, FiveDropsBinTheLitterAndSendTheSprayIn) {
-
   // Litter: five items into the bin; the fifth sends the spray in.
   for (int i = 1; i <= kLitterCount; ++i) expectDrop(i, i == kLitterCount);
 }

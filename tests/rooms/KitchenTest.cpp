@@ -25,13 +25,17 @@ void KitchenTest::SetUp() {
   ASSERT_NE(room_, nullptr);
 }
 
-engine::Sprite* KitchenTest::litter(int item) const { return childSprite(room_, engine::numberedFile(kLitterFormat, item)); }
+engine::Sprite* KitchenTest::litter(int item) const {
+  return childSprite(room_, engine::numberedFile(kLitterFormat, item));
+}
 // The litter's rings were made first, then the spots'.
 engine::Sprite* KitchenTest::litterRing(int item) const { return childSprite(room_, "Round_Indication.png", item - 1); }
 engine::Sprite* KitchenTest::spotRing(int spot) const {
   return childSprite(room_, "Round_Indication.png", kLitterCount + spot - 1);
 }
-engine::Sprite* KitchenTest::patch(int patch) const { return childSprite(room_, engine::numberedFile(kPatchFormat, patch)); }
+engine::Sprite* KitchenTest::patch(int patch) const {
+  return childSprite(room_, engine::numberedFile(kPatchFormat, patch));
+}
 engine::Sprite* KitchenTest::patchDrop(int patch) const { return asSprite(childNamed(this->patch(patch), kDropFile)); }
 
 engine::Sprite* KitchenTest::spot(int spot) const {

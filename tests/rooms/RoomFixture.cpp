@@ -39,9 +39,7 @@ double RoomFixture::now() { return engine::Director::instance().time(); }
 
 bool RoomFixture::inputEnabled() { return engine::Director::instance().eventDispatcher().isEnabled(); }
 
-int RoomFixture::celebrations() {
-  return static_cast<int>(childrenNamed(shownLayer(), ToolCelebration::kFile).size());
-}
+int RoomFixture::celebrations() { return static_cast<int>(childrenNamed(shownLayer(), ToolCelebration::kFile).size()); }
 
 engine::ParticleSystem* RoomFixture::celebrationEmitter() {
   const std::vector<engine::Node*> found = childrenNamed(shownLayer(), ToolCelebration::kFile);

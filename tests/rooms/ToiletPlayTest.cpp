@@ -8,8 +8,8 @@
 #include "ToiletTest.h"
 #include "engine/ParticleSystem.h"
 #include "menus/SettingPanel.h"
-#include "shell/GameState.h"
 #include "shell/DesignGrid.h"
+#include "shell/GameState.h"
 
 using engine::Vec2;
 using namespace ToiletLayout;
