@@ -51,7 +51,6 @@ class BathRoomViewCleanning : public engine::Layer {
   // What the room has chosen so far; the tests read its sprites from the scene.
   int selectedTool() const { return selectedTool_; }
   bool isToolDone(int tool) const { return toolDone_[tool]; }
-  unsigned cleaningSoundId() const { return cleaningSoundId_; }
   // The frame benchmark rubs the stains through this.
   engine::Sprite* dirtItem(int item) const { return dirtItems_[item]; }
 

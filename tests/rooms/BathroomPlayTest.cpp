@@ -96,6 +96,11 @@ TEST_F(BathroomPlayTest, TheBrushScrubsItsStainAndHandsOver) {
   EXPECT_FALSE(room().isToolDone(1));
   Calls audio = takeAudio();
   EXPECT_GT(effectTimes(audio, "towel.mp3").size(), 0u) << "the rub is heard";
+  // The cleaning sound is the latest rub sound started.
+  unsigned cleaningSound = 0;
+  for (const auto& call : audio) {
+    if (call.op == "effect" && call.file == "towel.mp3") cleaningSound = call.id;
+  }
   seconds(0.4);
   EXPECT_FLOAT_EQ(tool(1)->rotation(), -5.0f) << "the wiggle ends tilted";
 
@@ -106,7 +111,7 @@ TEST_F(BathroomPlayTest, TheBrushScrubsItsStainAndHandsOver) {
   audio = takeAudio();
   ASSERT_EQ(audio.size(), 1u);
   EXPECT_EQ(audio[0].op, "stop");
-  EXPECT_EQ(audio[0].id, room().cleaningSoundId());
+  EXPECT_EQ(audio[0].id, cleaningSound);
   EXPECT_EQ(starBursts(), 1);
   engine::Node* star = childrenNamed("color_star_particle.plist").front();
   EXPECT_EQ(star->localZOrder(), 10);
