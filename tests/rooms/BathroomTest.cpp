@@ -31,7 +31,7 @@ engine::Sprite* BathroomTest::tool(int tool) const {
   return childSprite(room_, engine::numberedFile(kToolFormat, tool));
 }
 engine::ParticleSystem* BathroomTest::sprayEmitter() const {
-  return dynamic_cast<engine::ParticleSystem*>(RoomFixture::childNamed(tool(3), kSprayFile));
+  return dynamic_cast<engine::ParticleSystem*>(childNamed(tool(3), kSprayFile));
 }
 Vec2 BathroomTest::toolPosition(int entry) { return designPoint(kToolPoints[entry]); }
 

@@ -60,11 +60,6 @@ class BathroomTest : public RoomFixture {
   // Plays every tool before `tool` and waits for it at the tray; tool 5 plays them all.
   void playToTool(int tool);
 
-  // Nodes of the room layer by picture or particle file.
-  std::vector<engine::Node*> childrenNamed(const std::string& file) const {
-    return RoomFixture::childrenNamed(room_, file);
-  }
-
  private:
   BathRoomViewCleanning* room_ = nullptr;
 };

@@ -39,6 +39,10 @@ double RoomFixture::now() { return engine::Director::instance().time(); }
 
 bool RoomFixture::inputEnabled() { return engine::Director::instance().eventDispatcher().isEnabled(); }
 
+std::vector<engine::Node*> RoomFixture::childrenNamed(const std::string& file) {
+  return childrenNamed(shownLayer(), file);
+}
+
 int RoomFixture::celebrations() { return static_cast<int>(childrenNamed(shownLayer(), ToolCelebration::kFile).size()); }
 
 engine::ParticleSystem* RoomFixture::celebrationEmitter() {

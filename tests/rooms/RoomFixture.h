@@ -43,6 +43,9 @@ class RoomFixture : public EngineTest, public SceneSearch, public HeardAudio {
   // Audio since the previous take.
   Calls takeAudio() { return session().audio().take(); }
 
+  using SceneSearch::childrenNamed;
+  // The children of the shown room made from a picture or particle file, in child order.
+  static std::vector<engine::Node*> childrenNamed(const std::string& file);
   // The tool celebrations the room on screen has made so far (each leaves its emitter).
   static int celebrations();
   // The latest celebration's emitter, or null before the first.

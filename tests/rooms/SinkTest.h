@@ -50,10 +50,6 @@ class SinkTest : public RoomFixture {
   // A tap on the tap, released inside it.
   void tapTheTap();
 
-  std::vector<engine::Node*> childrenNamed(const std::string& file) const {
-    return RoomFixture::childrenNamed(room_, file);
-  }
-
  private:
   ShinkView* room_ = nullptr;
   engine::Sprite* tool_ = nullptr;
