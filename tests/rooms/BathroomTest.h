@@ -1,17 +1,8 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "RoomFixture.h"
 #include "engine/Vec2.h"
 #include "rooms/BathRoomViewCleanning.h"
-
-namespace engine {
-class Node;
-class ParticleSystem;
-class Sprite;
-}  // namespace engine
 
 // The bathroom on the virtual clock with the fixture pictures of
 // tests/fixtures/rooms: stains 40 x 40, probe 60 x 60, brush 100 x 320, mop
