@@ -145,7 +145,7 @@ void BathRoomViewCleanning::addTools() {
 
 void BathRoomViewCleanning::makeSprayBottle() {
   tools_[3]->setFlippedX(true);
-  sprayEmitter_ = engine::ParticleSystem::create("spray.plist");
+  sprayEmitter_ = engine::ParticleSystem::create(kSprayFile);
   tools_[3]->addChild(sprayEmitter_);
   sprayEmitter_->setPosition(kNozzle);
   sprayEmitter_->setDuration(-1);

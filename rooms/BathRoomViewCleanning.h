@@ -48,18 +48,11 @@ class BathRoomViewCleanning : public engine::Layer {
   void _touchOn();
   void CompletePartical();
 
-  // Read access for tests and tools.
+  // What the room has chosen so far; the tests read its sprites from the scene.
   int selectedTool() const { return selectedTool_; }
   bool isToolDone(int tool) const { return toolDone_[tool]; }
-  unsigned cleaningSoundId() const { return cleaningSoundId_; }
-  engine::Sprite* background() const { return background_; }
+  // The frame benchmark rubs the stains through this.
   engine::Sprite* dirtItem(int item) const { return dirtItems_[item]; }
-  engine::Sprite* ring(int item) const { return rings_[item]; }
-  engine::Sprite* tool(int tool) const { return tools_[tool]; }
-  engine::Sprite* probe() const { return probe_; }
-  engine::Vec2 toolPosition(int entry) const { return toolPositions_[entry]; }
-  engine::ParticleSystem* sprayEmitter() const { return sprayEmitter_; }
-  engine::ParticleSystem* celebrationEmitter() const { return celebrationEmitter_; }
 
  private:
   void fillDirtItemPositions();

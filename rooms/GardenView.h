@@ -44,18 +44,10 @@ class GardenView : public engine::Layer {
   void tapSound();
   void CompletePartical();
 
-  // Read access for tests and tools.
+  // What the room has chosen so far; the tests read its sprites from the scene.
   int selectedLitter() const { return litterBin_.selected(); }
   int selectedTool() const { return selectedTool_; }
   bool isToolDone(int tool) const { return toolDone_[tool]; }
-  engine::Sprite* litter(int item) const { return litterItems_[item]; }
-  engine::Sprite* litterRing(int item) const { return litterRings_[item]; }
-  engine::Sprite* wallDirt(int item) const { return wallDirtItems_[item]; }
-  engine::Sprite* wallRing(int item) const { return wallRings_[item]; }
-  engine::Sprite* dustBin() const { return litterBin_.bin(); }
-  engine::Sprite* tool(int tool) const { return tools_[tool]; }
-  engine::Sprite* probe() const { return probe_; }
-  engine::ParticleSystem* celebrationEmitter() const { return celebrationEmitter_; }
 
  private:
   void fillPositions();

@@ -46,21 +46,11 @@ class RoomCleanning : public engine::Layer {
   void dustbin_Sound();
   void CompletePartical();
 
-  // Read access for tests and tools.
+  // What the room has chosen so far; the tests read its sprites from the scene.
   int selectedLitter() const { return litter_.selected(); }
   int selectedTool() const { return selectedTool_; }
   bool isToolDone(int tool) const { return toolDone_[tool]; }
   bool isTreated(int item) const { return treated_[item]; }
-  engine::Sprite* litterItem(int item) const { return litterItems_[item]; }
-  engine::Sprite* litterRing(int item) const { return litterRings_[item]; }
-  engine::Sprite* puddle(int puddle) const { return puddles_[puddle]; }
-  engine::Sprite* puddleRing(int puddle) const { return puddleRings_[puddle]; }
-  engine::Sprite* windowDirt(int item) const { return windowDirt_[item]; }
-  engine::Sprite* windowRing(int item) const { return windowRings_[item]; }
-  engine::Sprite* dustBin() const { return litter_.bin(); }
-  engine::Sprite* tool(int tool) const { return tools_[tool]; }
-  engine::Sprite* probe() const { return probe_; }
-  engine::ParticleSystem* celebrationEmitter() const { return celebrationEmitter_; }
 
  private:
   void addProps();

@@ -7,7 +7,7 @@
 
 engine::ParticleSystem* ToolCelebration::play(engine::Layer* room) {
   SoundPolicy::playEffect("completion.mp3");
-  engine::ParticleSystem* burst = engine::ParticleSystem::create("ToolComplete.plist");
+  engine::ParticleSystem* burst = engine::ParticleSystem::create(kFile);
   room->addChild(burst, kZOrder);
   burst->setScale(1.0f);
   burst->setPosition(designCentre());

@@ -10,6 +10,7 @@ class ParticleSystem;
 class ToolCelebration {
  public:
   static constexpr int kZOrder = 100;
+  static constexpr const char* kFile = "ToolComplete.plist";
 
   // Plays it on `room` and returns the new emitter, which the room keeps as its
   // latest; earlier ones stay where they are.

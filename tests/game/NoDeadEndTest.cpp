@@ -20,7 +20,9 @@
 #include "RoomPlayer.h"
 #include "engine/Director.h"
 #include "hosts/headless/DriverSession.h"
+#include "menus/Level_screen.h"
 #include "rooms/RoomTable.h"
+#include "shell/DesignGrid.h"
 
 namespace {
 
@@ -34,24 +36,17 @@ constexpr int kLeastPhases = 6;
 constexpr int kMostPhases = 12;
 constexpr double kPhaseSeconds = 3.0;
 constexpr int kFingers = 2;
-constexpr double kWindowWidth = 1024, kWindowHeight = 768;
+// The driver's window is the design grid, pixel for pixel.
+constexpr double kWindowWidth = kLandscapeDesignSize.width, kWindowHeight = kLandscapeDesignSize.height;
 // What ends after the fingers stop: a glide home, a hand-over's flight.
 constexpr double kSettleSeconds = 2.0;
 // A random touch keeps this far from the settings panel's items.
 constexpr double kPanelMargin = 40;
 
-struct RoomCase {
-  int number;
-  const char* layer;
-};
-constexpr RoomCase kRooms[] = {{1, "GardenView"},          {2, "RoomCleanning"},
-                               {3, "kitchenCleaningView"}, {4, "BathRoomViewCleanning"},
-                               {5, "ToilateView"},         {6, "ShinkView"}};
-
 // One frame's worth of a finger: run at that frame, it may look at the scene.
 using FrameStep = std::function<void()>;
 
-class NoDeadEndTest : public ::testing::TestWithParam<RoomCase> {
+class NoDeadEndTest : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
     hands_.run("launch");
@@ -59,10 +54,11 @@ class NoDeadEndTest : public ::testing::TestWithParam<RoomCase> {
   }
 
   void enterFresh() {
-    engine::Director::instance().replaceScene(RoomTable::sceneFactory(GetParam().number)());
+    engine::Director::instance().replaceScene(RoomTable::sceneFactory(GetParam())());
     hands_.run("frames 1");
-    player_ = RoomPlayer::forRoom(GetParam().layer, run_);
-    ASSERT_NE(player_, nullptr);
+    layer_ = hands_.scene();
+    player_ = RoomPlayer::forRoom(layer_, run_);
+    ASSERT_NE(player_, nullptr) << "no player for " << layer_;
     for (auto& steps : queued_) steps.clear();
     for (auto& down : downAt_) down.reset();
     away_ = false;
@@ -78,7 +74,7 @@ class NoDeadEndTest : public ::testing::TestWithParam<RoomCase> {
       expectAllReachable(seed, phase, "fingers resting");
       liftEveryFinger();
       expectAllReachable(seed, phase, "fingers lifted");
-      if (hands_.scene() != GetParam().layer) {
+      if (hands_.scene() != layer_) {
         ADD_FAILURE() << "seed " << seed << " left the room for " << hands_.scene();
         return false;
       }
@@ -90,7 +86,7 @@ class NoDeadEndTest : public ::testing::TestWithParam<RoomCase> {
       if (!played && phase >= kLeastPhases) break;
     }
     const bool finished = player_->finish();
-    EXPECT_TRUE(finished) << GetParam().layer << " not finished after seed " << seed;
+    EXPECT_TRUE(finished) << layer_ << " not finished after seed " << seed;
     return finished;
   }
 
@@ -304,7 +300,7 @@ class NoDeadEndTest : public ::testing::TestWithParam<RoomCase> {
       const json now = hands_.byId(before["id"]);
       if (isWhollyOutside(now) && now["x"] == before["x"] && now["y"] == before["y"]) {
         ++faults_;
-        ADD_FAILURE() << GetParam().layer << " seed " << seed << " phase " << phase << " (" << fingers
+        ADD_FAILURE() << layer_ << " seed " << seed << " phase " << phase << " (" << fingers
                       << "): a needed sprite lies outside the window for good: " << now.dump();
       }
     }
@@ -355,6 +351,8 @@ class NoDeadEndTest : public ::testing::TestWithParam<RoomCase> {
   DriverSession driver_{HeadlessSession::Options{}};
   DriverHands::Run run_ = [this](const std::string& line) { return json::parse(driver_.execute(line)); };
   DriverHands hands_{run_};
+  // The class of the room's layer, as the room's scene shows it.
+  std::string layer_;
   std::unique_ptr<RoomPlayer> player_;
   std::mt19937 random_;
   std::vector<FrameStep> queued_[kFingers];
@@ -367,12 +365,12 @@ class NoDeadEndTest : public ::testing::TestWithParam<RoomCase> {
 TEST_P(NoDeadEndTest, EverySeededChildsPlayStillLetsTheRoomBeFinished) {
   int finished = 0;
   for (unsigned seed = 1; seed <= kSeedsPerRoom; ++seed) finished += playSeed(seed) ? 1 : 0;
-  std::printf("%s: seeds 1 to %u played, %d finished, %d needed sprites lost\n", GetParam().layer, kSeedsPerRoom,
+  std::printf("%s: seeds 1 to %u played, %d finished, %d needed sprites lost\n", layer_.c_str(), kSeedsPerRoom,
               finished, faults_);
   EXPECT_EQ(finished, static_cast<int>(kSeedsPerRoom));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, NoDeadEndTest, ::testing::ValuesIn(kRooms),
-                         [](const auto& info) { return std::string(info.param.layer); });
+INSTANTIATE_TEST_SUITE_P(Rooms, NoDeadEndTest, ::testing::Range(Level_screen::kFirstRoom, Level_screen::kLastRoom + 1),
+                         [](const auto& info) { return "room" + std::to_string(info.param); });
 
 }  // namespace

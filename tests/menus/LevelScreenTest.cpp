@@ -72,7 +72,7 @@ TEST(LevelScreenPortrait, HomeButtonMovesUpByTheVerticalInset) {
   session.launch();
   engine::Director::instance().replaceScene(Level_screen::createScene());
   session.advanceFrames(1);
-  const auto* layer = engine::Director::instance().runningScene()->children().front();
+  const auto* layer = SceneSearch::shownLayer();
   std::vector<engine::Vec2> positions;
   for (const engine::Node* child : layer->children()) positions.push_back(child->position());
   // background, sparkle, home, thumbnail, next, previous, burst
@@ -246,9 +246,9 @@ TEST_F(LevelScreenTest, ChoosingTakesTheRoomShownAtThatMoment) {
 TEST_F(LevelScreenTest, RoomNumbersWithoutARoomOpenNothing) {
   for (const int number : {0, Level_screen::kLastRoom + 1, -1}) {
     which_level = number;
-    dynamic_cast<Level_screen*>(runningLayer())->ReplaceScene();
+    dynamic_cast<Level_screen*>(shownLayer())->ReplaceScene();
     frames(1);
-    EXPECT_EQ(runningClass(), "Level_screen");
+    EXPECT_EQ(shownScreen(), "Level_screen");
     EXPECT_FALSE(director().isInTransition());
   }
 }

@@ -17,7 +17,7 @@ class LoadingScreenTest : public MenuTest {
     // Entered as in the game, through the play button's fade; frames count from its set-up.
     reachMainScreen();
     tap(sprite(MenusLayout::Title::kPlayButton)->position());
-    ASSERT_EQ(runningClass(), "SplashScreenForLevel");
+    ASSERT_EQ(shownScreen(), "SplashScreenForLevel");
     dots = sprites(kDot);
   }
   std::vector<bool> shown() const {
@@ -46,7 +46,7 @@ TEST(LoadingScreenScaled, DotStepIsAddedAfterScaling) {
   options.assets = fixtureFolder("menus");
   HeadlessSession session(options);
   engine::Director::instance().runWithScene(SplashScreenForLevel::createScene());
-  const auto& children = engine::Director::instance().runningScene()->children().front()->children();
+  const auto& children = SceneSearch::shownLayer()->children();
   ASSERT_EQ(children.size(), 4u);
   EXPECT_EQ(children[0]->position(), kDesignCentre * 2);
   EXPECT_EQ(children[0]->scaleX(), 2.0f);
@@ -56,7 +56,7 @@ TEST(LoadingScreenScaled, DotStepIsAddedAfterScaling) {
 
 TEST_F(LoadingScreenTest, DotsComeOnOneAfterAnotherAndVanishTogetherEvery2_1Seconds) {
   // Keep the screen from moving on, to watch many cycles.
-  runningLayer()->unscheduleAllCallbacks();
+  shownLayer()->unscheduleAllCallbacks();
   long long now = 0;
   auto at = [&](long long frame) {
     frames(frame - now);
@@ -86,7 +86,7 @@ TEST_F(LoadingScreenTest, TouchesAndTheBackKeyCannotShortenTheWait) {
     backKey();
     seconds(second < 4 ? 1.0 : 1.0 - 1.0 / kFramesPerSecond);
   }
-  EXPECT_EQ(runningClass(), "SplashScreenForLevel");
+  EXPECT_EQ(shownScreen(), "SplashScreenForLevel");
   EXPECT_FALSE(director().isInTransition());
   frames(1);
   expectFade(1.0, "SplashScreenForLevel", "Level_screen");

@@ -4,22 +4,19 @@
 #include <vector>
 
 #include "EngineTest.h"
+#include "HeardAudio.h"
+#include "SceneSearch.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
-#include "engine/RecordingAudio.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Vec2.h"
 #include "menus/MenusLayout.h"
 
-namespace engine {
-class ParticleSystem;
-}
-
 // A launched game on the virtual clock with the menu fixture pictures, whose sizes
 // are chosen for the tap tests: play 200x100, sound 100x80, arrows 100x100, home
 // 80x80, room pictures 500x300, settings items 100x100, dots 10x10.
-class MenuTest : public EngineTest {
+class MenuTest : public EngineTest, public SceneSearch, public HeardAudio {
  protected:
   static constexpr int kFramesPerSecond = 60;
   MenuTest() : EngineTest("menus") {}
@@ -30,20 +27,11 @@ class MenuTest : public EngineTest {
   bool inputEnabled() { return director().eventDispatcher().isEnabled(); }
   void seconds(double s);
 
-  // The class name of the layer of a scene (the running one by default).
-  static std::string sceneClass(engine::Scene* scene);
-  std::string runningClass() { return sceneClass(director().runningScene()); }
-  engine::Layer* runningLayer();
-
   // Runs `scene` in place of whatever runs now, directly, and lets one frame pass.
   void show(engine::Scene* scene);
   void reachMainScreen();
   void reachLevelSelection();
 
-  // Nodes of the running scene with that image or particle file, in drawing order.
-  std::vector<engine::Sprite*> sprites(const std::string& image);
-  engine::Sprite* sprite(const std::string& image);
-  engine::ParticleSystem* emitter(const std::string& file);
   // Settings panel item i's picture (1 settings button, 2 leave button).
   static std::string settingsItem(int i);
 
@@ -51,11 +39,7 @@ class MenuTest : public EngineTest {
   void tap(engine::Vec2 point);
   void backKey() { session().keyReleased(engine::EventDispatcher::kBackKey); }
 
-  using AudioCalls = std::vector<engine::RecordingAudio::Call>;
-  AudioCalls takeAudio();
-  // The effect files played, and the music volumes set, among `calls`.
-  static std::vector<std::string> effects(const AudioCalls& calls);
-  static std::vector<float> volumes(const AudioCalls& calls);
+  Calls takeAudio();
   std::vector<std::string> takeEffects() { return effects(takeAudio()); }
   // The ad and dialog calls since the last call, as "op" or "op code".
   std::vector<std::string> takeBridgeCalls();

@@ -19,7 +19,7 @@ class NavigationTest : public MenuTest {
   StandInRoom* enterRoom() {
     show(StandInRoom::createScene());
     seconds(SettingPanel::kStartupBusySeconds);
-    return dynamic_cast<StandInRoom*>(runningLayer());
+    return dynamic_cast<StandInRoom*>(shownLayer());
   }
   // Opens the panel and waits until the leave and sound buttons have flown out.
   void openPanel() {
@@ -29,17 +29,17 @@ class NavigationTest : public MenuTest {
 };
 
 TEST_F(NavigationTest, SplashShowsForTwoSecondsIgnoringInputThenTheTitleWithoutFade) {
-  EXPECT_EQ(runningClass(), "SplashScreen");
+  EXPECT_EQ(shownScreen(), "SplashScreen");
   const engine::Sprite* logo = sprite(Splash::kLogo);
   EXPECT_EQ(logo->position(), kDesignCentre);
   EXPECT_FLOAT_EQ(logo->scaleX(), 1.0f);
   tap(kDesignCentre);
   backKey();
   frames(2 * kFramesPerSecond - 1);
-  EXPECT_EQ(runningClass(), "SplashScreen");
+  EXPECT_EQ(shownScreen(), "SplashScreen");
   EXPECT_TRUE(takeBridgeCalls().empty());
   frames(1);
-  EXPECT_EQ(runningClass(), "MainScreen");
+  EXPECT_EQ(shownScreen(), "MainScreen");
   EXPECT_FALSE(director().isInTransition());
   EXPECT_EQ(takeBridgeCalls(), Strings{"hideBanner"});
 }
@@ -58,7 +58,7 @@ TEST_F(NavigationTest, PlayLeadsThroughTheLoadingScreenAndItsAdvertisementsToLev
   EXPECT_NEAR(shown[0].time - entered, 1.0, 1e-9);
 
   frames(4 * kFramesPerSecond - 1);
-  EXPECT_EQ(runningClass(), "SplashScreenForLevel");
+  EXPECT_EQ(shownScreen(), "SplashScreenForLevel");
   EXPECT_FALSE(director().isInTransition());
   frames(1);
   EXPECT_NEAR(director().time() - entered, 5.0, 1e-9);
@@ -81,7 +81,7 @@ TEST_F(NavigationTest, LevelSelectionReturnsHomeWithTheButtonAfterItsBounceOrWit
 
   tap(sprite(Title::kPlayButton)->position());
   seconds(5.0 + 1.0 + 1.0);
-  ASSERT_EQ(runningClass(), "Level_screen");
+  ASSERT_EQ(shownScreen(), "Level_screen");
   backKey();
   expectFade(0.5, "Level_screen", "MainScreen");
 }
@@ -96,7 +96,7 @@ TEST_F(NavigationTest, BackKeyOnTheTitleAsksForTheExitDialogOnlyWhenItExists) {
   session().keyReleased(4);
   EXPECT_TRUE(takeBridgeCalls().empty());
   frames(1);
-  EXPECT_EQ(runningClass(), "MainScreen");
+  EXPECT_EQ(shownScreen(), "MainScreen");
   EXPECT_FALSE(director().isInTransition());
 }
 

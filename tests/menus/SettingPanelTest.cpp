@@ -26,7 +26,7 @@ class SettingPanelTest : public MenuTest {
   }
   void enter() {
     show(StandInRoom::createScene());
-    room = dynamic_cast<StandInRoom*>(runningLayer());
+    room = dynamic_cast<StandInRoom*>(shownLayer());
     items = {nullptr, sprite(settingsItem(1)), sprite(settingsItem(2)),
              sprite(isSoundOn ? Settings::kMutedImage : Settings::kAudibleImage)};
     timer = room->panel()->children().front();

@@ -35,14 +35,14 @@ class BathroomBadInputTest : public BathroomTest {
     s.selected = room().selectedTool();
     for (int j = 1; j <= 4; ++j) {
       s.done[j] = room().isToolDone(j);
-      s.tools[j] = room().tool(j)->position();
+      s.tools[j] = tool(j)->position();
     }
     for (int i = 1; i <= 7; ++i) {
-      s.opacities[i] = room().dirtItem(i)->opacity();
-      s.tags[i] = room().ring(i)->tag();
-      s.ringsShown[i] = room().ring(i)->isVisible();
+      s.opacities[i] = dirtItem(i)->opacity();
+      s.tags[i] = ring(i)->tag();
+      s.ringsShown[i] = ring(i)->isVisible();
     }
-    s.spraying = room().sprayEmitter()->isVisible();
+    s.spraying = sprayEmitter()->isVisible();
     return s;
   }
 
@@ -61,18 +61,7 @@ class BathroomBadInputTest : public BathroomTest {
     session().keyReleased(engine::EventDispatcher::kBackKey);
   }
 
-  static std::string sceneClass() {
-    const engine::Scene* scene = engine::Director::instance().runningScene();
-    return scene->children().empty() ? "" : scene->children().front()->className();
-  }
-
-  int settingsButtonOpacity() const {
-    for (engine::Node* item : static_cast<engine::Node*>(sett_BathView)->children()) {
-      const auto* sprite = dynamic_cast<const engine::Sprite*>(item);
-      if (sprite && sprite->imageFile() == "SettingItem1.png") return sprite->opacity();
-    }
-    return -1;
-  }
+  int settingsButtonOpacity() const { return childNamed(sett_BathView, "SettingItem1.png")->opacity(); }
 };
 
 TEST_F(BathroomBadInputTest, DuringTheSprayLockEveryTouchAndTheBackKeyIsDropped) {
@@ -86,11 +75,11 @@ TEST_F(BathroomBadInputTest, DuringTheSprayLockEveryTouchAndTheBackKeyIsDropped)
   const RoomState locked = state();
   EXPECT_EQ(locked.selected, 3);
   seconds(0.5);
-  EXPECT_AT(room().tool(3), 879, 342) << "the flight goes on undisturbed";
+  EXPECT_AT(tool(3), 879, 342) << "the flight goes on undisturbed";
   seconds(3.5);
   ASSERT_TRUE(inputEnabled());
   EXPECT_TRUE(takeAudio().empty());
-  EXPECT_EQ(sceneClass(), "BathRoomViewCleanning");
+  EXPECT_EQ(shownScreen(), "BathRoomViewCleanning");
   EXPECT_FALSE(engine::Director::instance().isInTransition());
   EXPECT_EQ(settingsButtonOpacity(), 255) << "the panel heard nothing either";
   RoomState after = state();
@@ -117,13 +106,13 @@ TEST_F(BathroomFadeInTest, TouchesAndTheBackKeyDuringTheFadeInChangeNothing) {
   seconds(0.5);
   EXPECT_FALSE(engine::Director::instance().isInTransition());
   EXPECT_TRUE(inputEnabled());
-  EXPECT_EQ(sceneClass(), "BathRoomViewCleanning");
+  EXPECT_EQ(shownScreen(), "BathRoomViewCleanning");
   EXPECT_TRUE(takeAudio().empty());
   RoomState after = state();
   after.tools[1] = fresh.tools[1];  // on its way in
   EXPECT_EQ(after, fresh);
   seconds(1.0);
-  EXPECT_AT(room().tool(1), 288, 405) << "the entry keeps its time";
+  EXPECT_AT(tool(1), 288, 405) << "the entry keeps its time";
 }
 
 TEST_F(BathroomBadInputTest, AfterTheRoomIsFinishedTouchesChangeNothingAndTheBackKeyLeaves) {
@@ -140,16 +129,16 @@ TEST_F(BathroomBadInputTest, AfterTheRoomIsFinishedTouchesChangeNothingAndTheBac
   seconds(2.0);
   EXPECT_EQ(state(), finished);
   EXPECT_TRUE(takeAudio().empty());
-  EXPECT_EQ(sceneClass(), "BathRoomViewCleanning");
+  EXPECT_EQ(shownScreen(), "BathRoomViewCleanning");
 
   // The room ignores the back key; its settings panel leaves for the loading screen.
   session().keyReleased(engine::EventDispatcher::kBackKey);
   ASSERT_TRUE(engine::Director::instance().isInTransition());
-  EXPECT_EQ(sceneClass(), "SplashScreenForLevel");
+  EXPECT_EQ(shownScreen(), "SplashScreenForLevel");
   EXPECT_EQ(state(), finished);
   seconds(0.5);
   EXPECT_FALSE(engine::Director::instance().isInTransition());
-  EXPECT_EQ(sceneClass(), "SplashScreenForLevel");
+  EXPECT_EQ(shownScreen(), "SplashScreenForLevel");
 }
 
 TEST_F(BathroomBadInputTest, TheBackKeyWhileAToolIsHeldLeavesTheRoomAsItIs) {

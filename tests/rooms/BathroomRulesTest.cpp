@@ -4,8 +4,10 @@
 #include "BathroomTest.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
+#include "rooms/BathroomLayout.h"
 
 using engine::Vec2;
+using namespace BathroomLayout;
 
 namespace {
 
@@ -13,14 +15,14 @@ class BathroomRulesTest : public BathroomTest {};
 
 TEST_F(BathroomRulesTest, ATouchOnNoToolIsClaimedButChangesNothing) {
   seconds(2.0);
-  const Vec2 probeBefore = room().probe()->position();
+  const Vec2 probeBefore = probe()->position();
   down(kNowhere);
   move(kBrushOnItem4);
   up(kBrushOnItem4);
   EXPECT_EQ(room().selectedTool(), 0);
-  EXPECT_AT(room().tool(1), 288, 405);
-  EXPECT_EQ(room().probe()->position(), probeBefore);
-  EXPECT_EQ(room().dirtItem(4)->opacity(), 255);
+  EXPECT_AT_POINT(tool(1), kToolPoints[kTraySlot]);
+  EXPECT_EQ(probe()->position(), probeBefore);
+  EXPECT_EQ(dirtItem(4)->opacity(), 255);
   EXPECT_TRUE(takeAudio().empty());
 }
 
@@ -34,12 +36,12 @@ class BathroomPickThreshold : public BathroomTest, public ::testing::WithParamIn
 
 TEST_P(BathroomPickThreshold, AToolIsTakenFromOpacity253Up) {
   seconds(2.0);
-  room().tool(1)->setOpacity(GetParam().opacity);
+  tool(1)->setOpacity(GetParam().opacity);
   takeAudio();
   down(kOnTrayTool);
   EXPECT_EQ(room().selectedTool(), GetParam().picked ? 1 : 0);
   EXPECT_EQ(effects(takeAudio(), "Tap_Sound.mp3"), GetParam().picked ? 1 : 0);
-  EXPECT_EQ(room().ring(4)->isVisible(), GetParam().picked);
+  EXPECT_EQ(ring(4)->isVisible(), GetParam().picked);
 }
 
 INSTANTIATE_TEST_SUITE_P(Opacities, BathroomPickThreshold,
@@ -52,32 +54,32 @@ INSTANTIATE_TEST_SUITE_P(Opacities, BathroomPickThreshold,
 // finger picks nothing but the tool at work.
 TEST_F(BathroomRulesTest, OfTwoToolsUnderTheFingerOnlyTheOneWhoseTurnItIsIsTaken) {
   seconds(2.0);
-  room().tool(2)->setPosition(room().toolPosition(1));
+  tool(2)->setPosition(toolPosition(1));
   takeAudio();
   down(kOnTrayTool);
   EXPECT_EQ(room().selectedTool(), 1);
   EXPECT_EQ(effects(takeAudio(), "Tap_Sound.mp3"), 1);
-  EXPECT_GT(room().tool(2)->numberOfRunningActions(), 0) << "the waiting tool keeps its pulse";
+  EXPECT_GT(tool(2)->numberOfRunningActions(), 0) << "the waiting tool keeps its pulse";
 }
 
 TEST_F(BathroomRulesTest, AToolWaitingOffScreenIsNeverTaken) {
   seconds(2.0);
-  const Vec2 offScreen = room().toolPosition(5);
-  for (int tool = 2; tool <= 4; ++tool) ASSERT_EQ(room().tool(tool)->position(), offScreen);
+  const Vec2 offScreen = toolPosition(5);
+  for (int tool = 2; tool <= 4; ++tool) ASSERT_EQ(this->tool(tool)->position(), offScreen);
   takeAudio();
   down(offScreen);
   move(offScreen + Vec2{10, 0});
   up(offScreen + Vec2{10, 0});
   EXPECT_EQ(room().selectedTool(), 0);
   EXPECT_TRUE(takeAudio().empty());
-  for (int tool = 2; tool <= 4; ++tool) EXPECT_EQ(room().tool(tool)->position(), offScreen) << "tool " << tool;
+  for (int tool = 2; tool <= 4; ++tool) EXPECT_EQ(this->tool(tool)->position(), offScreen) << "tool " << tool;
 }
 
 TEST_F(BathroomRulesTest, EachToolBecomesTakeableOnlyOnceItIsSentIn) {
   playTool1();
-  down(room().toolPosition(5));
+  down(toolPosition(5));
   EXPECT_EQ(room().selectedTool(), 0) << "tools 3 and 4 still wait";
-  up(room().toolPosition(5));
+  up(toolPosition(5));
   waitUntilAtTray(2);
   down(kOnTrayTool);
   EXPECT_EQ(room().selectedTool(), 2);
@@ -88,9 +90,9 @@ TEST_F(BathroomRulesTest, AToolCompletesOnTheMoveAfterItsLastStep) {
   seconds(2.0);
   down(kOnTrayTool);
   rub(kBrushOnItem4, 254);
-  EXPECT_EQ(room().dirtItem(4)->opacity(), 1);
+  EXPECT_EQ(dirtItem(4)->opacity(), 1);
   move(kBrushOnItem4);
-  EXPECT_EQ(room().dirtItem(4)->opacity(), 0);
+  EXPECT_EQ(dirtItem(4)->opacity(), 0);
   EXPECT_FALSE(room().isToolDone(1)) << "not on the event of the last step";
   EXPECT_EQ(room().selectedTool(), 1);
   move(kBrushOnItem4);
@@ -103,10 +105,10 @@ TEST_F(BathroomRulesTest, CompletionWaitsForTheNextDragWhenTheFingerStopsOnTheLa
   rub(kBrushOnItem4, 255);
   up(kBrushOnItem4);
   EXPECT_FALSE(room().isToolDone(1));
-  EXPECT_AT(room().tool(1), 288, 405);
-  EXPECT_FALSE(room().ring(4)->isVisible());
+  EXPECT_AT_POINT(tool(1), kToolPoints[kTraySlot]);
+  EXPECT_FALSE(ring(4)->isVisible());
   down(kOnTrayTool);
-  EXPECT_FALSE(room().ring(4)->isVisible()) << "a clean stain shows no ring";
+  EXPECT_FALSE(ring(4)->isVisible()) << "a clean stain shows no ring";
   move(kNowhere);
   EXPECT_TRUE(room().isToolDone(1));
 }
@@ -118,16 +120,16 @@ TEST_F(BathroomRulesTest, TheRestOfTheDragAndItsReleaseChangeNothingAfterComplet
   ASSERT_TRUE(room().isToolDone(1));
   takeAudio();
   frames(10);
-  const Vec2 flying = room().tool(1)->position();
-  const Vec2 probe = room().probe()->position();
+  const Vec2 flying = tool(1)->position();
+  const Vec2 probed = probe()->position();
   move(kOnTrayTool);
   move(kBrushOnItem4);
   up(kBrushOnItem4);
-  EXPECT_EQ(room().tool(1)->position(), flying);
-  EXPECT_EQ(room().probe()->position(), probe);
-  EXPECT_TRUE(room().sprayEmitter()->isVisible()) << "no release of a held tool happened";
+  EXPECT_EQ(tool(1)->position(), flying);
+  EXPECT_EQ(probe()->position(), probed);
+  EXPECT_TRUE(sprayEmitter()->isVisible()) << "no release of a held tool happened";
   seconds(1.0);
-  EXPECT_AT(room().tool(1), -500, 384);
+  EXPECT_AT_POINT(tool(1), kToolPoints[kOffScreenSpot]);
   const Calls audio = takeAudio();
   EXPECT_EQ(effects(audio, "completion.mp3"), 1);
   EXPECT_EQ(audio.size(), 1u);
@@ -140,7 +142,7 @@ TEST_F(BathroomRulesTest, AFinishedToolCannotBeCaughtOnItsWayOut) {
   up(kBrushOnItem4);
   ASSERT_TRUE(room().isToolDone(1));
   frames(12);  // the brush is still partly on screen, flying left
-  const Vec2 flying = room().tool(1)->position();
+  const Vec2 flying = tool(1)->position();
   ASSERT_GT(flying.x, 0.0f);
   takeAudio();
   down(flying);
@@ -149,23 +151,22 @@ TEST_F(BathroomRulesTest, AFinishedToolCannotBeCaughtOnItsWayOut) {
   move({flying.x + 50, flying.y});
   up({flying.x + 50, flying.y});
   waitUntilAtTray(2);
-  EXPECT_AT(room().tool(2), 288, 405);
+  EXPECT_AT_POINT(tool(2), kToolPoints[kTraySlot]);
 }
 
 TEST_F(BathroomRulesTest, WhileItem3IsHitItem5IsNotTested) {
   playToTool(2);
   down(kOnTrayTool);
   move(kMopOnItem3);
-  ASSERT_TRUE(room().tool(2)->boundingBox().intersectsRect(room().dirtItem(5)->boundingBox()))
-      << "the mop's body covers item 5 here";
+  ASSERT_TRUE(tool(2)->boundingBox().intersectsRect(dirtItem(5)->boundingBox())) << "the mop's body covers item 5 here";
   rub(kMopOnItem3, 10);
-  EXPECT_EQ(room().dirtItem(3)->opacity(), 255 - 11);
-  EXPECT_EQ(room().dirtItem(5)->opacity(), 255);
+  EXPECT_EQ(dirtItem(3)->opacity(), 255 - 11);
+  EXPECT_EQ(dirtItem(5)->opacity(), 255);
   // Once item 3 is gone the same place works on item 5, five steps at a time.
   rub(kMopOnItem3, 255 - 11);
-  EXPECT_EQ(room().dirtItem(3)->opacity(), 0);
+  EXPECT_EQ(dirtItem(3)->opacity(), 0);
   rub(kMopOnItem3, 2);
-  EXPECT_EQ(room().dirtItem(5)->opacity(), 245);
+  EXPECT_EQ(dirtItem(5)->opacity(), 245);
 }
 
 // The room's choice of the throttle: its timer runs on the background sprite.
@@ -176,27 +177,27 @@ TEST_F(BathroomRulesTest, TheRubSoundIsThrottledOnTheBackground) {
   engine::Node* background = childNamed(&room(), BathroomLayout::kBackground);
   ASSERT_EQ(background->numberOfRunningActions(), 0);
   for (int i = 0; i < 100; ++i) move(kBrushOnItem4);
-  EXPECT_EQ(room().dirtItem(4)->opacity(), 155) << "every move cleans";
+  EXPECT_EQ(dirtItem(4)->opacity(), 155) << "every move cleans";
   EXPECT_EQ(effects(takeAudio(), "towel.mp3"), 1);
   EXPECT_EQ(background->numberOfRunningActions(), 1) << "the throttle's timer";
 }
 
 TEST_F(BathroomRulesTest, AToolCanBePickedDuringItsEntryMove) {
   seconds(1.8);
-  const Vec2 onTheWay = room().tool(1)->position();
+  const Vec2 onTheWay = tool(1)->position();
   ASSERT_GT(onTheWay.x, 100);
   ASSERT_LT(onTheWay.x, 288);
   down({onTheWay.x + 10, onTheWay.y - 100});
   EXPECT_EQ(room().selectedTool(), 1);
-  EXPECT_EQ(room().tool(1)->numberOfRunningActions(), 0) << "the entry stops where it is";
+  EXPECT_EQ(tool(1)->numberOfRunningActions(), 0) << "the entry stops where it is";
   frames(10);
-  EXPECT_EQ(room().tool(1)->position(), onTheWay);
+  EXPECT_EQ(tool(1)->position(), onTheWay);
   move(kNowhere);
-  EXPECT_AT(room().tool(1), kNowhere.x, kNowhere.y);
+  EXPECT_AT(tool(1), kNowhere.x, kNowhere.y);
   up(kNowhere);
-  EXPECT_AT(room().tool(1), 288, 405);
+  EXPECT_AT_POINT(tool(1), kToolPoints[kTraySlot]);
   seconds(1.0);
-  EXPECT_AT(room().tool(1), 288, 405);
+  EXPECT_AT_POINT(tool(1), kToolPoints[kTraySlot]);
 }
 
 TEST_F(BathroomRulesTest, TwoFingersDriveTheSameToolAndEitherLiftReleasesIt) {
@@ -205,16 +206,16 @@ TEST_F(BathroomRulesTest, TwoFingersDriveTheSameToolAndEitherLiftReleasesIt) {
   down(kNowhere, 1);
   EXPECT_EQ(room().selectedTool(), 1) << "a touch on nothing keeps the held tool";
   move(kBrushOnItem4, 1);
-  EXPECT_AT(room().tool(1), kBrushOnItem4.x, kBrushOnItem4.y);
-  EXPECT_EQ(room().dirtItem(4)->opacity(), 254);
+  EXPECT_AT(tool(1), kBrushOnItem4.x, kBrushOnItem4.y);
+  EXPECT_EQ(dirtItem(4)->opacity(), 254);
   move(kBrushOnItem4, 0);
-  EXPECT_EQ(room().dirtItem(4)->opacity(), 253);
+  EXPECT_EQ(dirtItem(4)->opacity(), 253);
   up(kNowhere, 1);
   EXPECT_EQ(room().selectedTool(), 0);
-  EXPECT_AT(room().tool(1), 288, 405);
+  EXPECT_AT_POINT(tool(1), kToolPoints[kTraySlot]);
   move(kBrushOnItem4, 0);
-  EXPECT_AT(room().tool(1), 288, 405);
-  EXPECT_EQ(room().dirtItem(4)->opacity(), 253);
+  EXPECT_AT_POINT(tool(1), kToolPoints[kTraySlot]);
+  EXPECT_EQ(dirtItem(4)->opacity(), 253);
 }
 
 struct HomeCase {
@@ -231,11 +232,11 @@ TEST_P(BathroomReleasedTool, JumpsToItsOwnHomePosition) {
   EXPECT_EQ(room().selectedTool(), c.tool);
   move(kNowhere);
   up(kNowhere);
-  EXPECT_AT(room().tool(c.tool), c.home.x, c.home.y);
-  EXPECT_EQ(room().tool(c.tool)->numberOfRunningActions(), 1) << "its pulse again";
+  EXPECT_AT(tool(c.tool), c.home.x, c.home.y);
+  EXPECT_EQ(tool(c.tool)->numberOfRunningActions(), 1) << "its pulse again";
   frames(12);
-  EXPECT_LT(room().tool(c.tool)->scaleX(), 1.0f);
-  EXPECT_AT(room().tool(c.tool), c.home.x, c.home.y);
+  EXPECT_LT(tool(c.tool)->scaleX(), 1.0f);
+  EXPECT_AT(tool(c.tool), c.home.x, c.home.y);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, BathroomReleasedTool,
@@ -249,8 +250,8 @@ TEST_F(BathroomRulesTest, TheSprayTakesOnlyTheFirstUnsprayedStainUnderItsProbe) 
   const Vec2 between = sprayOn(6) + Vec2{4, -31};
   down(kOnTrayTool);
   move(between);
-  EXPECT_EQ(room().ring(6)->tag(), BathRoomViewCleanning::kSprayedTag);
-  EXPECT_EQ(room().ring(7)->tag(), 0);
+  EXPECT_EQ(ring(6)->tag(), BathRoomViewCleanning::kSprayedTag);
+  EXPECT_EQ(ring(7)->tag(), 0);
   seconds(4.0);
   up(kNowhere);
   down(kOnSprayAtHome);
@@ -259,7 +260,7 @@ TEST_F(BathroomRulesTest, TheSprayTakesOnlyTheFirstUnsprayedStainUnderItsProbe) 
   EXPECT_TRUE(inputEnabled()) << "a sprayed stain is not sprayed again";
   EXPECT_TRUE(takeAudio().empty());
   move(between);
-  EXPECT_EQ(room().ring(7)->tag(), BathRoomViewCleanning::kSprayedTag);
+  EXPECT_EQ(ring(7)->tag(), BathRoomViewCleanning::kSprayedTag);
   EXPECT_FALSE(inputEnabled());
 }
 
@@ -268,8 +269,8 @@ TEST_F(BathroomRulesTest, AfterSprayingItem1TheBottleIsHomeAt1Point2SecondsButIn
   down(kOnTrayTool);
   move(sprayOn(1));
   seconds(1.2);
-  EXPECT_AT(room().tool(3), 507, 198);
-  EXPECT_EQ(room().tool(3)->numberOfRunningActions(), 0);
+  EXPECT_AT_POINT(tool(3), kToolPoints[3]);
+  EXPECT_EQ(tool(3)->numberOfRunningActions(), 0);
   seconds(2.8 - 1.0 / 60);
   EXPECT_FALSE(inputEnabled());
   frames(1);
@@ -278,22 +279,22 @@ TEST_F(BathroomRulesTest, AfterSprayingItem1TheBottleIsHomeAt1Point2SecondsButIn
 
 TEST_F(BathroomRulesTest, TheSprayEmitterRunsUntilAReleaseAndAgainAfterEachSpray) {
   seconds(2.0);
-  EXPECT_TRUE(room().sprayEmitter()->isVisible());
+  EXPECT_TRUE(sprayEmitter()->isVisible());
   down(kOnTrayTool);
   up(kOnTrayTool);
-  EXPECT_FALSE(room().sprayEmitter()->isVisible()) << "any held tool's release hides it";
-  EXPECT_TRUE(room().sprayEmitter()->isActive());
+  EXPECT_FALSE(sprayEmitter()->isVisible()) << "any held tool's release hides it";
+  EXPECT_TRUE(sprayEmitter()->isActive());
   playTool1();
   playTool2();
   waitUntilAtTray(3);
   down(kOnTrayTool);
-  EXPECT_FALSE(room().sprayEmitter()->isVisible()) << "picking does not show it";
+  EXPECT_FALSE(sprayEmitter()->isVisible()) << "picking does not show it";
   move(sprayOn(1));
-  EXPECT_TRUE(room().sprayEmitter()->isVisible());
+  EXPECT_TRUE(sprayEmitter()->isVisible());
   seconds(6.0);
-  EXPECT_TRUE(room().sprayEmitter()->isVisible()) << "it sprays on after the flight";
+  EXPECT_TRUE(sprayEmitter()->isVisible()) << "it sprays on after the flight";
   up(kNowhere);
-  EXPECT_FALSE(room().sprayEmitter()->isVisible());
+  EXPECT_FALSE(sprayEmitter()->isVisible());
 }
 
 TEST_F(BathroomRulesTest, TheTowelWipesInAnyOrderAndAWipedStainLosesItsRing) {
@@ -301,18 +302,18 @@ TEST_F(BathroomRulesTest, TheTowelWipesInAnyOrderAndAWipedStainLosesItsRing) {
   down(kOnTrayTool);
   rub(towelOn(7), 100);
   rub(towelOn(2), 255);
-  EXPECT_EQ(room().dirtItem(7)->opacity(), 155);
-  EXPECT_EQ(room().ring(2)->tag(), BathRoomViewCleanning::kWipedTag);
-  EXPECT_EQ(room().ring(7)->tag(), BathRoomViewCleanning::kSprayedTag);
+  EXPECT_EQ(dirtItem(7)->opacity(), 155);
+  EXPECT_EQ(ring(2)->tag(), BathRoomViewCleanning::kWipedTag);
+  EXPECT_EQ(ring(7)->tag(), BathRoomViewCleanning::kSprayedTag);
   up(kNowhere);
-  EXPECT_FALSE(room().ring(7)->isVisible());
+  EXPECT_FALSE(ring(7)->isVisible());
   down(kOnTowelAtHome);
-  EXPECT_TRUE(room().ring(7)->isVisible()) << "half wiped: still to do";
-  EXPECT_FALSE(room().ring(2)->isVisible());
+  EXPECT_TRUE(ring(7)->isVisible()) << "half wiped: still to do";
+  EXPECT_FALSE(ring(2)->isVisible());
   // The probe between items 6 and 7 wipes item 6 first.
   rub(towelOn(6) + Vec2{4, -31}, 10);
-  EXPECT_EQ(room().dirtItem(6)->opacity(), 245);
-  EXPECT_EQ(room().dirtItem(7)->opacity(), 155);
+  EXPECT_EQ(dirtItem(6)->opacity(), 245);
+  EXPECT_EQ(dirtItem(7)->opacity(), 155);
 }
 
 // On a 2048 x 1152 window the design scale is (2, 1.5): positions are design
@@ -327,22 +328,22 @@ class BathroomScaledTest : public BathroomTest {
 };
 
 TEST_F(BathroomScaledTest, PositionsFollowTheDesignGridAndOffsetsStayRaw) {
-  EXPECT_AT(room().dirtItem(1), 676, 633);
-  EXPECT_FLOAT_EQ(room().dirtItem(1)->scaleX(), 2.0f);
-  EXPECT_FLOAT_EQ(room().dirtItem(1)->scaleY(), 1.5f);
-  EXPECT_AT(room().background(), 1024, 576);
-  EXPECT_AT(room().sprayEmitter(), 77, 172);
-  EXPECT_AT(room().tool(2), -1000, 576);
+  EXPECT_AT(dirtItem(1), 676, 633);
+  EXPECT_FLOAT_EQ(dirtItem(1)->scaleX(), 2.0f);
+  EXPECT_FLOAT_EQ(dirtItem(1)->scaleY(), 1.5f);
+  EXPECT_AT(background(), 1024, 576);
+  EXPECT_AT(sprayEmitter(), 77, 172);
+  EXPECT_AT(tool(2), -1000, 576);
   seconds(2.0);
-  EXPECT_AT(room().tool(1), 576, 607.5f);
+  EXPECT_AT(tool(1), 576, 607.5f);
   down({600, 500});
   ASSERT_EQ(room().selectedTool(), 1);
   move({700, 400});
-  EXPECT_AT(room().probe(), 747, 99);
-  EXPECT_FLOAT_EQ(room().probe()->scaleX(), 2.0f);
-  EXPECT_FLOAT_EQ(room().probe()->scaleY(), 1.5f);
+  EXPECT_AT(probe(), 747, 99);
+  EXPECT_FLOAT_EQ(probe()->scaleX(), 2.0f);
+  EXPECT_FLOAT_EQ(probe()->scaleY(), 1.5f);
   up({700, 400});
-  EXPECT_AT(room().tool(1), 576, 607.5f);
+  EXPECT_AT(tool(1), 576, 607.5f);
 }
 
 }  // namespace

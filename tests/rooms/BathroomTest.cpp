@@ -1,9 +1,12 @@
 #include "BathroomTest.h"
 
 #include "engine/Director.h"
+#include "engine/FileNames.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "rooms/DirtRings.h"
+#include "shell/DesignGrid.h"
 
 using engine::Vec2;
 
@@ -19,14 +22,27 @@ void BathroomTest::SetUp() {
 
 void BathroomTest::enterRoom(engine::Scene* scene) { engine::Director::instance().runWithScene(scene); }
 
+engine::Sprite* BathroomTest::background() const { return childSprite(room_, kBackground); }
+engine::Sprite* BathroomTest::dirtItem(int item) const {
+  return childSprite(room_, engine::numberedFile(kDirtItemFormat, item));
+}
+engine::Sprite* BathroomTest::ring(int item) const { return childSprite(room_, DirtRings::kFile, item - 1); }
+engine::Sprite* BathroomTest::tool(int tool) const {
+  return childSprite(room_, engine::numberedFile(kToolFormat, tool));
+}
+engine::ParticleSystem* BathroomTest::sprayEmitter() const {
+  return dynamic_cast<engine::ParticleSystem*>(childNamed(tool(3), kSprayFile));
+}
+Vec2 BathroomTest::toolPosition(int entry) { return designPoint(kToolPoints[entry]); }
+
 Vec2 BathroomTest::itemPoint(int item) { return kDirtItemPoints[item]; }
 Vec2 BathroomTest::sprayOn(int item) { return kDirtItemPoints[item] - kSprayProbeOffset; }
 Vec2 BathroomTest::towelOn(int item) { return kDirtItemPoints[item] - kTowelProbeOffset; }
 
 void BathroomTest::waitUntilAtTray(int tool) {
-  const Vec2 tray = room().toolPosition(1);
-  for (int frame = 0; frame < 600 && !(room().tool(tool)->position() == tray); ++frame) frames(1);
-  ASSERT_EQ(room().tool(tool)->position(), tray) << "tool " << tool << " never reached the tray slot";
+  const Vec2 tray = toolPosition(1);
+  for (int frame = 0; frame < 600 && !(this->tool(tool)->position() == tray); ++frame) frames(1);
+  ASSERT_EQ(this->tool(tool)->position(), tray) << "tool " << tool << " never reached the tray slot";
 }
 
 void BathroomTest::playTool1() {
@@ -53,7 +69,7 @@ void BathroomTest::playTool3() {
     down(pick);
     move(sprayOn(item));
     seconds(BathRoomViewCleanning::kSprayLockSeconds);
-    up(room().toolPosition(3));
+    up(toolPosition(3));
     pick = kOnSprayAtHome;
   }
   down(pick);

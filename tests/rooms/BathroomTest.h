@@ -1,15 +1,8 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "RoomFixture.h"
 #include "engine/Vec2.h"
 #include "rooms/BathRoomViewCleanning.h"
-
-namespace engine {
-class Node;
-}
 
 // The bathroom on the virtual clock with the fixture pictures of
 // tests/fixtures/rooms: stains 40 x 40, probe 60 x 60, brush 100 x 320, mop
@@ -34,6 +27,15 @@ class BathroomTest : public RoomFixture {
   virtual void enterRoom(engine::Scene* scene);
 
   BathRoomViewCleanning& room() const { return *room_; }
+  // The room's sprites, found by their pictures.
+  engine::Sprite* background() const;
+  engine::Sprite* dirtItem(int item) const;
+  // The rings stand on the room in the items' order.
+  engine::Sprite* ring(int item) const;
+  engine::Sprite* tool(int tool) const;
+  engine::ParticleSystem* sprayEmitter() const;
+  // Where the room places a tool: 1 the tray slot .. 5 off screen, at the window's design scale.
+  static engine::Vec2 toolPosition(int entry);
   // Where the finger puts the spray's probe (or the towel's) on item i.
   static engine::Vec2 sprayOn(int item);
   static engine::Vec2 towelOn(int item);
@@ -48,11 +50,6 @@ class BathroomTest : public RoomFixture {
   void playTool4();
   // Plays every tool before `tool` and waits for it at the tray; tool 5 plays them all.
   void playToTool(int tool);
-
-  // Nodes of the room layer by picture or particle file.
-  std::vector<engine::Node*> childrenNamed(const std::string& file) const {
-    return RoomFixture::childrenNamed(room_, file);
-  }
 
  private:
   BathRoomViewCleanning* room_ = nullptr;

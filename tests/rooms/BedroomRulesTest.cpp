@@ -25,33 +25,33 @@ class BedroomRulesTest : public BedroomTest {
 };
 
 TEST_F(BedroomRulesTest, OfTwoOverlappingLitterItemsOnlyTheLowerNumberBouncesSoundsAndIsDragged) {
-  room().litterItem(3)->setPosition(kLitterHomes[2] + Vec2{30, 0});
+  litterItem(3)->setPosition(kLitterHomes[2] + Vec2{30, 0});
   takeAudio();
   down(kLitterHomes[2] + Vec2{15, 0});
   EXPECT_EQ(room().selectedLitter(), 2);
   EXPECT_EQ(effects(takeAudio(), "Tap_Sound.mp3"), 1);
-  EXPECT_EQ(room().litterItem(2)->localZOrder(), LitterBin::kHeldZOrder);
-  EXPECT_EQ(room().litterItem(2)->numberOfRunningActions(), 1) << "its bounce";
-  EXPECT_EQ(room().litterItem(3)->localZOrder(), 2);
-  EXPECT_EQ(room().litterItem(3)->numberOfRunningActions(), 0);
+  EXPECT_EQ(litterItem(2)->localZOrder(), LitterBin::kHeldZOrder);
+  EXPECT_EQ(litterItem(2)->numberOfRunningActions(), 1) << "its bounce";
+  EXPECT_EQ(litterItem(3)->localZOrder(), 2);
+  EXPECT_EQ(litterItem(3)->numberOfRunningActions(), 0);
   move({600, 500});
-  EXPECT_AT(room().litterItem(2), 600, 500);
-  EXPECT_AT(room().litterItem(3), kLitterHomes[2].x + 30, kLitterHomes[2].y);
+  EXPECT_AT(litterItem(2), 600, 500);
+  EXPECT_AT(litterItem(3), kLitterHomes[2].x + 30, kLitterHomes[2].y);
 }
 
 TEST_F(BedroomRulesTest, LitterLetGoAwayFromTheBinGlidesHomeRegainsItsZOrderAndEveryRingComesBack) {
   down(kLitterHomes[1]);
   move({600, 500});
   up({600, 500});
-  for (int k = 1; k <= kLitterCount; ++k) EXPECT_TRUE(room().litterRing(k)->isVisible()) << k;
-  EXPECT_EQ(room().litterItem(1)->localZOrder(), 2);
+  for (int k = 1; k <= kLitterCount; ++k) EXPECT_TRUE(litterRing(k)->isVisible()) << k;
+  EXPECT_EQ(litterItem(1)->localZOrder(), 2);
   EXPECT_EQ(room().selectedLitter(), 0);
   seconds(0.15);
-  EXPECT_AT(room().litterItem(1), (600 + kLitterHomes[1].x) / 2, (500 + kLitterHomes[1].y) / 2);
+  EXPECT_AT(litterItem(1), (600 + kLitterHomes[1].x) / 2, (500 + kLitterHomes[1].y) / 2);
   seconds(0.15);
-  EXPECT_AT(room().litterItem(1), kLitterHomes[1].x, kLitterHomes[1].y);
+  EXPECT_AT(litterItem(1), kLitterHomes[1].x, kLitterHomes[1].y);
   seconds(0.5);
-  EXPECT_AT(room().dustBin(), kBinIn.x, kBinIn.y) << "the bin is not sent away";
+  EXPECT_AT(dustBin(), kBinIn.x, kBinIn.y) << "the bin is not sent away";
   down(kLitterHomes[1]);
   EXPECT_EQ(room().selectedLitter(), 1) << "it can be picked again";
 }
@@ -74,7 +74,7 @@ TEST_F(BedroomRulesTest, AToolPickedWhileComingInStopsWhereItIsAndFollowsTheFing
   playToTool(1);
   playTool1();
   seconds(1.5 + 0.25);
-  engine::Sprite* tool = room().tool(kRubber);
+  engine::Sprite* tool = this->tool(kRubber);
   const Vec2 coming = tool->position();
   down(coming);
   EXPECT_EQ(room().selectedTool(), kRubber);
@@ -101,8 +101,8 @@ TEST_F(BedroomRulesTest, AToolTakenAgainMidGlideByARestingFingerStaysAtThatFinge
   up({820, 120}, 1);
   move({520, 420}, 0);
   frames(30);
-  EXPECT_AT(room().tool(kRubber), 520 + kToolOffsets[kRubber].x, 420 + kToolOffsets[kRubber].y);
-  EXPECT_EQ(room().tool(kRubber)->numberOfRunningActions(), 0);
+  EXPECT_AT(tool(kRubber), 520 + kToolOffsets[kRubber].x, 420 + kToolOffsets[kRubber].y);
+  EXPECT_EQ(tool(kRubber)->numberOfRunningActions(), 0);
 }
 
 // Caught on its glide home and let go again, an item ends at home, not beyond.
@@ -111,11 +111,11 @@ TEST_F(BedroomRulesTest, LitterCaughtOnItsGlideHomeEndsAtHomeWhenLetGoAgain) {
   move({60, 220});
   up({60, 220});
   frames(9);
-  const Vec2 caught = room().litterItem(2)->position();
+  const Vec2 caught = litterItem(2)->position();
   down(caught);
   up(caught);
   seconds(1.0);
-  EXPECT_AT(room().litterItem(2), kLitterHomes[2].x, kLitterHomes[2].y);
+  EXPECT_AT(litterItem(2), kLitterHomes[2].x, kLitterHomes[2].y);
 }
 
 TEST_F(BedroomRulesTest, AFinishedToolIsNotCaughtAgainDuringItsRestOrItsFlight) {
@@ -127,7 +127,7 @@ TEST_F(BedroomRulesTest, AFinishedToolIsNotCaughtAgainDuringItsRestOrItsFlight) 
   takeAudio();
   for (double at : {0.2, 0.9}) {
     seconds(at - (at > 0.5 ? 0.2 : 0.0));
-    const Vec2 there = room().tool(kMop)->position();
+    const Vec2 there = tool(kMop)->position();
     down(there);
     EXPECT_EQ(room().selectedTool(), 0) << "at " << at << " s";
     move(kNowhere);
@@ -135,11 +135,11 @@ TEST_F(BedroomRulesTest, AFinishedToolIsNotCaughtAgainDuringItsRestOrItsFlight) 
   }
   EXPECT_TRUE(takeAudio().empty()) << "no tap";
   waitUntilAt(kRubber, kHome);
-  EXPECT_AT(room().tool(kMop), kOffScreen.x, kOffScreen.y);
+  EXPECT_AT(tool(kMop), kOffScreen.x, kOffScreen.y);
   down(kNowhere);
   move(kNowhere);
   EXPECT_EQ(room().selectedTool(), 0) << "no finished tool was kept";
-  EXPECT_AT(room().tool(kMop), kOffScreen.x, kOffScreen.y);
+  EXPECT_AT(tool(kMop), kOffScreen.x, kOffScreen.y);
 }
 
 struct KeptCase {
@@ -157,13 +157,13 @@ TEST_P(BedroomKeptSelection, AfterAReleaseADragStartingOnNoToolMovesTheSameToolA
   up(mopOn(1));
   EXPECT_EQ(room().selectedTool(), kMop);
   seconds(0.3);
-  EXPECT_AT(room().tool(kMop), kHome.x, kHome.y);
+  EXPECT_AT(tool(kMop), kHome.x, kHome.y);
   takeAudio();
   down(GetParam().at);
   EXPECT_EQ(effects(takeAudio(), "Tap_Sound.mp3"), GetParam().at == kNowhere ? 0 : 1) << "only the panel's own tap";
   move(mopOn(1));
-  EXPECT_AT(room().tool(kMop), mopOn(1).x, mopOn(1).y - 100);
-  EXPECT_EQ(room().puddle(1)->opacity(), 255 - 11);
+  EXPECT_AT(tool(kMop), mopOn(1).x, mopOn(1).y - 100);
+  EXPECT_EQ(puddle(1)->opacity(), 255 - 11);
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, BedroomKeptSelection,
@@ -179,10 +179,10 @@ TEST_F(BedroomRulesTest, AReleaseGlidesHomeExactlyEvenWhenTheToolIsDraggedAgainM
   move({900, 600});
   up({900, 600});
   seconds(0.15);
-  EXPECT_AT(room().tool(kMop), (900 + kHome.x) / 2, (500 + kHome.y) / 2);
+  EXPECT_AT(tool(kMop), (900 + kHome.x) / 2, (500 + kHome.y) / 2);
   seconds(0.15);
-  EXPECT_AT(room().tool(kMop), kHome.x, kHome.y);
-  EXPECT_EQ(room().tool(kMop)->numberOfRunningActions(), 0);
+  EXPECT_AT(tool(kMop), kHome.x, kHome.y);
+  EXPECT_EQ(tool(kMop)->numberOfRunningActions(), 0);
 }
 
 TEST_F(BedroomRulesTest, ATreatmentStartedMidGlideLandsBesideTheItem) {
@@ -191,24 +191,24 @@ TEST_F(BedroomRulesTest, ATreatmentStartedMidGlideLandsBesideTheItem) {
   move(treaterOn(3));
   ASSERT_TRUE(room().isTreated(3));
   seconds(0.5);
-  EXPECT_AT(room().tool(kTreater), treatmentSpot(3).x, treatmentSpot(3).y);
+  EXPECT_AT(tool(kTreater), treatmentSpot(3).x, treatmentSpot(3).y);
   seconds(2.0);
-  EXPECT_AT(room().tool(kTreater), treatmentSpot(3).x, treatmentSpot(3).y);
+  EXPECT_AT(tool(kTreater), treatmentSpot(3).x, treatmentSpot(3).y);
 }
 
 TEST_F(BedroomRulesTest, TheMopsPuddleRingsHideWhileItIsHeldAndShowWhenItIsLetGo) {
   playToTool(1);
   down(kEntryPoint);
-  for (int k = 1; k <= kPuddleCount; ++k) EXPECT_FALSE(room().puddleRing(k)->isVisible());
+  for (int k = 1; k <= kPuddleCount; ++k) EXPECT_FALSE(puddleRing(k)->isVisible());
   rub(mopOn(1), 255);
   up(mopOn(1));
-  EXPECT_FALSE(room().puddleRing(1)->isVisible()) << "a dry puddle has no ring";
-  EXPECT_TRUE(room().puddleRing(2)->isVisible());
-  EXPECT_TRUE(room().puddleRing(3)->isVisible());
+  EXPECT_FALSE(puddleRing(1)->isVisible()) << "a dry puddle has no ring";
+  EXPECT_TRUE(puddleRing(2)->isVisible());
+  EXPECT_TRUE(puddleRing(3)->isVisible());
   seconds(0.3);
   down(kHome);
-  EXPECT_FALSE(room().puddleRing(2)->isVisible());
-  EXPECT_FALSE(room().puddleRing(3)->isVisible());
+  EXPECT_FALSE(puddleRing(2)->isVisible());
+  EXPECT_FALSE(puddleRing(3)->isVisible());
 }
 
 struct ReleaseRingCase {
@@ -223,9 +223,9 @@ class BedroomWindowRings : public BedroomTest, public ::testing::WithParamInterf
 TEST_P(BedroomWindowRings, ShowAtPickAndFollowTheToolsRuleAtRelease) {
   playToTool(GetParam().number);
   down(kHome);
-  for (int m : GetParam().ringed) EXPECT_TRUE(room().windowRing(m)->isVisible()) << m;
+  for (int m : GetParam().ringed) EXPECT_TRUE(windowRing(m)->isVisible()) << m;
   up(kHome);
-  for (int m : GetParam().ringed) EXPECT_EQ(room().windowRing(m)->isVisible(), GetParam().shownAfterRelease) << m;
+  for (int m : GetParam().ringed) EXPECT_EQ(windowRing(m)->isVisible(), GetParam().shownAfterRelease) << m;
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, BedroomWindowRings,
@@ -245,12 +245,11 @@ class BedroomItemsTogether : public BedroomTest, public ::testing::WithParamInte
 TEST_P(BedroomItemsTogether, EveryItemUnderTheProbeGetsItsStepOnTheSameEvent) {
   playToTool(GetParam().number);
   // Puddle 3 beside puddle 2, window dirt 2 beside window dirt 1, both under one probe.
-  room().puddle(3)->setPosition(kPuddlePoints[2] + Vec2{60, 0});
-  room().windowDirt(2)->setPosition(kWindowDirtPoints[1] + Vec2{40, 0});
+  puddle(3)->setPosition(kPuddlePoints[2] + Vec2{60, 0});
+  windowDirt(2)->setPosition(kWindowDirtPoints[1] + Vec2{40, 0});
   down(GetParam().number == kMop ? kEntryPoint : kHome);
   move(GetParam().finger);
-  engine::Sprite* const pair[2][2] = {{room().puddle(2), room().puddle(3)},
-                                      {room().windowDirt(1), room().windowDirt(2)}};
+  engine::Sprite* const pair[2][2] = {{puddle(2), puddle(3)}, {windowDirt(1), windowDirt(2)}};
   for (engine::Sprite* item : pair[GetParam().number - 1]) EXPECT_EQ(item->opacity(), 255 - GetParam().step);
 }
 
@@ -270,7 +269,7 @@ TEST_F(BedroomRulesTest, AnItemBurstsOnTheNextEventWithItsToolEvenAfterARelease)
   down(kNowhere);
   move(kNowhere);
   ASSERT_EQ(childrenNamed(&room(), "ToolComplete.plist").size(), before + 1);
-  EXPECT_EQ(room().celebrationEmitter()->position(), room().windowDirt(1)->position());
+  EXPECT_EQ(celebrationEmitter()->position(), windowDirt(1)->position());
   move(kNowhere);
   EXPECT_EQ(childrenNamed(&room(), "ToolComplete.plist").size(), before + 1) << "once per item";
 }
@@ -289,7 +288,7 @@ TEST_F(BedroomRulesTest, ToolThreeTreatsOneItemPerPickUpAndNoItemTwice) {
   EXPECT_EQ(room().selectedTool(), kTreater);
   move(treaterOn(3));
   EXPECT_EQ(room().selectedTool(), kTreater) << "a treated item is not treated again";
-  EXPECT_EQ(room().tool(kTreater)->numberOfRunningActions(), 0);
+  EXPECT_EQ(tool(kTreater)->numberOfRunningActions(), 0);
   seconds(1.0);
   EXPECT_EQ(childrenNamed(&room(), "ToolComplete.plist").size(), before + 1) << "one celebration per treatment";
   move(treaterOn(4));
@@ -308,21 +307,21 @@ class BedroomScaledTest : public BedroomTest {
 // tools' offsets beside the finger stay raw.
 TEST_F(BedroomScaledTest, PositionsFollowTheDesignScaleAndOffsetsStayRaw) {
   const Vec2 home = scaled(kLitterHomes[1]);
-  EXPECT_AT(room().litterItem(1), home.x, home.y);
-  EXPECT_FLOAT_EQ(room().litterItem(1)->scaleX(), 2.0f);
-  EXPECT_FLOAT_EQ(room().litterRing(1)->scaleY(), 1.5f);
-  EXPECT_AT(room().probe(), 1024 * 10000, 576);
-  EXPECT_AT(room().dustBin(), 3000, 298.5f);
+  EXPECT_AT(litterItem(1), home.x, home.y);
+  EXPECT_FLOAT_EQ(litterItem(1)->scaleX(), 2.0f);
+  EXPECT_FLOAT_EQ(litterRing(1)->scaleY(), 1.5f);
+  EXPECT_AT(probe(), 1024 * 10000, 576);
+  EXPECT_AT(dustBin(), 3000, 298.5f);
   down(home);
   seconds(LitterBin::kBinMoveSeconds);
   move(scaled(kBinIn));
-  EXPECT_EQ(room().litterItem(1)->opacity(), LitterBin::kBinnedOpacity);
+  EXPECT_EQ(litterItem(1)->opacity(), LitterBin::kBinnedOpacity);
   seconds(kDropCycleSeconds);
-  room().tool(kMop)->setPosition(scaled(kHome));
+  tool(kMop)->setPosition(scaled(kHome));
   down(scaled(kHome));
   move({600, 600});
-  EXPECT_AT(room().tool(kMop), 600, 500);
-  EXPECT_AT(room().probe(), 600, 425);
+  EXPECT_AT(tool(kMop), 600, 500);
+  EXPECT_AT(probe(), 600, 425);
 }
 
 }  // namespace

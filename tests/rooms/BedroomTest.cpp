@@ -1,8 +1,11 @@
 #include "BedroomTest.h"
 
 #include "engine/Director.h"
+#include "engine/FileNames.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "rooms/DirtRings.h"
+#include "rooms/LitterBin.h"
 
 using engine::Vec2;
 using namespace BedroomLayout;
@@ -15,6 +18,24 @@ void BedroomTest::SetUp() {
   ASSERT_NE(room_, nullptr);
 }
 
+engine::Sprite* BedroomTest::litterItem(int item) const {
+  return childSprite(room_, engine::numberedFile(kLitterFormat, item));
+}
+engine::Sprite* BedroomTest::litterRing(int item) const { return childSprite(litterItem(item), DirtRings::kFile); }
+engine::Sprite* BedroomTest::puddle(int puddle) const {
+  return childSprite(room_, engine::numberedFile(kPuddleFormat, puddle));
+}
+engine::Sprite* BedroomTest::puddleRing(int puddle) const {
+  return childSprite(this->puddle(puddle), DirtRings::kFile);
+}
+engine::Sprite* BedroomTest::windowDirt(int item) const {
+  return childSprite(room_, engine::numberedFile(kWindowDirtFormat, item));
+}
+engine::Sprite* BedroomTest::windowRing(int item) const { return childSprite(windowDirt(item), DirtRings::kFile); }
+engine::Sprite* BedroomTest::tool(int tool) const {
+  return childSprite(room_, engine::numberedFile(kToolFormat, tool));
+}
+
 Vec2 BedroomTest::mopOn(int puddle) { return kPuddlePoints[puddle] - kProbeOffsets[kMop]; }
 Vec2 BedroomTest::rubberOn(int item) { return kWindowDirtPoints[item] - kProbeOffsets[kRubber]; }
 Vec2 BedroomTest::treaterOn(int item) { return kWindowDirtPoints[item] - kProbeOffsets[kTreater]; }
@@ -23,7 +44,7 @@ double BedroomTest::dropLitter(int item) {
   down(kLitterHomes[item]);
   seconds(LitterBin::kBinMoveSeconds);
   move(kBinIn);
-  EXPECT_TRUE(room().litterItem(item)->opacity() == LitterBin::kBinnedOpacity) << "litter " << item;
+  EXPECT_TRUE(litterItem(item)->opacity() == LitterBin::kBinnedOpacity) << "litter " << item;
   return now();
 }
 
@@ -36,7 +57,7 @@ void BedroomTest::binAllLitter() {
 }
 
 void BedroomTest::waitUntilAt(int tool, Vec2 point) {
-  engine::Sprite* sprite = room().tool(tool);
+  engine::Sprite* sprite = this->tool(tool);
   for (int frame = 0; frame < 600 && !(sprite->position() == point && sprite->numberOfRunningActions() == 0); ++frame) {
     frames(1);
   }

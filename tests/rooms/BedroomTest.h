@@ -4,6 +4,7 @@
 #include "engine/Vec2.h"
 #include "rooms/BedroomLayout.h"
 #include "rooms/RoomCleanning.h"
+#include "shell/DesignGrid.h"
 
 // The bedroom on the virtual clock with the fixture pictures of
 // tests/fixtures/rooms: litter 60 x 60, puddles 100 x 50, window dirt 60 x 60,
@@ -25,10 +26,19 @@ class BedroomTest : public RoomFixture {
   // A drop's whole cycle: the hop, the wobble and the bin back outside.
   static constexpr double kDropCycleSeconds = 3.2;
 
-  explicit BedroomTest(engine::Size window = {1024, 768}) : RoomFixture(window) {}
+  explicit BedroomTest(engine::Size window = kLandscapeDesignSize) : RoomFixture(window) {}
   void SetUp() override;
 
   RoomCleanning& room() const { return *room_; }
+  // The room's sprites, found by their pictures.
+  engine::Sprite* litterItem(int item) const;
+  engine::Sprite* litterRing(int item) const;
+  engine::Sprite* puddle(int puddle) const;
+  engine::Sprite* puddleRing(int puddle) const;
+  engine::Sprite* windowDirt(int item) const;
+  // Only the first BedroomLayout::kRingedWindowDirtCount items have a ring.
+  engine::Sprite* windowRing(int item) const;
+  engine::Sprite* tool(int tool) const;
   static engine::Vec2 treatmentSpot(int item) { return BedroomLayout::kTreatmentSpots[item]; }
 
   // Picks litter item `item` at its home, waits for the bin and drops the item

@@ -18,60 +18,60 @@ TEST_F(GardenRulesTest, OverlappingLitterBothBounceAndSoundAndTheHigherIsDragged
   EXPECT_EQ(room().selectedLitter(), 11);
   EXPECT_EQ(effects(takeAudio(), "Tap_Sound.mp3"), 2);
   for (int item : {8, 11}) {
-    EXPECT_EQ(room().litter(item)->localZOrder(), LitterBin::kHeldZOrder) << item;
-    EXPECT_EQ(room().litter(item)->numberOfRunningActions(), 1) << "item " << item << " bounces";
+    EXPECT_EQ(litter(item)->localZOrder(), LitterBin::kHeldZOrder) << item;
+    EXPECT_EQ(litter(item)->numberOfRunningActions(), 1) << "item " << item << " bounces";
   }
   frames(12);
-  EXPECT_LT(room().litter(8)->scaleX(), 1.0f);
-  EXPECT_LT(room().litter(11)->scaleX(), 1.0f);
+  EXPECT_LT(litter(8)->scaleX(), 1.0f);
+  EXPECT_LT(litter(11)->scaleX(), 1.0f);
   move(kNowhere);
-  EXPECT_AT(room().litter(11), kNowhere.x, kNowhere.y);
-  EXPECT_AT(room().litter(8), home(8).x, home(8).y);
+  EXPECT_AT(litter(11), kNowhere.x, kNowhere.y);
+  EXPECT_AT(litter(8), home(8).x, home(8).y);
 }
 
 TEST_F(GardenRulesTest, LitterOnTheBinWhileItStillComesInIsTakenOnTheNextMoveAfterItStops) {
   down(home(1));
   frames(25);
-  ASSERT_GT(room().dustBin()->numberOfRunningActions(), 0);
-  const Vec2 onComingBin = room().dustBin()->position();
+  ASSERT_GT(dustBin()->numberOfRunningActions(), 0);
+  const Vec2 onComingBin = dustBin()->position();
   move(onComingBin);
-  EXPECT_EQ(room().litter(1)->opacity(), 255) << "refused while the bin moves";
+  EXPECT_EQ(litter(1)->opacity(), 255) << "refused while the bin moves";
   EXPECT_TRUE(inputEnabled());
   frames(5);
-  ASSERT_EQ(room().dustBin()->numberOfRunningActions(), 0);
+  ASSERT_EQ(dustBin()->numberOfRunningActions(), 0);
   move(kBinIn);
-  EXPECT_EQ(room().litter(1)->opacity(), LitterBin::kBinnedOpacity);
+  EXPECT_EQ(litter(1)->opacity(), LitterBin::kBinnedOpacity);
   EXPECT_FALSE(inputEnabled());
 }
 
 TEST_F(GardenRulesTest, APickDuringTheWobbleStopsTheBinAndCancelsItsDepartureAndTheRings) {
   const double dropped = dropLitter(1);
   secondsUntil(dropped + 2.1);
-  const float angle = room().dustBin()->rotation();
+  const float angle = dustBin()->rotation();
   down(home(2));
   frames(1);
-  EXPECT_FLOAT_EQ(room().dustBin()->rotation(), angle) << "stopped at its angle";
+  EXPECT_FLOAT_EQ(dustBin()->rotation(), angle) << "stopped at its angle";
   seconds(2.0);
-  EXPECT_AT(room().dustBin(), kBinIn.x, kBinIn.y);
-  EXPECT_FALSE(room().litterRing(3)->isVisible()) << "the cancelled departure shows no rings";
+  EXPECT_AT(dustBin(), kBinIn.x, kBinIn.y);
+  EXPECT_FALSE(litterRing(3)->isVisible()) << "the cancelled departure shows no rings";
   move(kNowhere);
   up(kNowhere);
-  for (int i = 2; i <= kLitterCount; ++i) EXPECT_TRUE(room().litterRing(i)->isVisible()) << i;
-  EXPECT_FALSE(room().litterRing(1)->isVisible()) << "a binned item's ring stays hidden";
+  for (int i = 2; i <= kLitterCount; ++i) EXPECT_TRUE(litterRing(i)->isVisible()) << i;
+  EXPECT_FALSE(litterRing(1)->isVisible()) << "a binned item's ring stays hidden";
 }
 
 TEST_F(GardenRulesTest, LitterReleasedAwayFromTheBinGlidesHomeAndCanBePickedAgain) {
   down(home(5));
   move(kNowhere);
   up(kNowhere);
-  for (int i = 1; i <= kLitterCount; ++i) EXPECT_TRUE(room().litterRing(i)->isVisible()) << i;
+  for (int i = 1; i <= kLitterCount; ++i) EXPECT_TRUE(litterRing(i)->isVisible()) << i;
   frames(9);
-  EXPECT_AT(room().litter(5), (kNowhere.x + home(5).x) / 2, (kNowhere.y + home(5).y) / 2);
+  EXPECT_AT(litter(5), (kNowhere.x + home(5).x) / 2, (kNowhere.y + home(5).y) / 2);
   frames(9);
-  EXPECT_AT(room().litter(5), home(5).x, home(5).y);
+  EXPECT_AT(litter(5), home(5).x, home(5).y);
   EXPECT_EQ(room().selectedLitter(), 0);
   seconds(1.0);
-  EXPECT_AT(room().dustBin(), kBinIn.x, kBinIn.y) << "the bin is not sent away";
+  EXPECT_AT(dustBin(), kBinIn.x, kBinIn.y) << "the bin is not sent away";
   down(home(5));
   EXPECT_EQ(room().selectedLitter(), 5);
 }
@@ -83,13 +83,13 @@ TEST_F(GardenRulesTest, LitterCaughtAgainOnItsWayHomeStillEndsAtHome) {
   up(far);
   frames(1);
   // A second finger catches it just after it set off and lets go at once.
-  const Vec2 caught = room().litter(1)->position();
+  const Vec2 caught = litter(1)->position();
   down(caught);
   ASSERT_EQ(room().selectedLitter(), 1);
   up(caught);
   seconds(1.0);
-  EXPECT_AT(room().litter(1), home(1).x, home(1).y);
-  EXPECT_EQ(room().litter(1)->scaleX(), 1.0f) << "its bounce ends at the design scale";
+  EXPECT_AT(litter(1), home(1).x, home(1).y);
+  EXPECT_EQ(litter(1)->scaleX(), 1.0f) << "its bounce ends at the design scale";
 }
 
 struct StepCase {
@@ -105,11 +105,11 @@ TEST_P(GardenToolStepTest, EachItemTakesItsNumberOfMoveEvents) {
   playToTool(c.tool);
   down(kHome);
   rub(toolOn(c.tool, c.item), c.events - 1);
-  EXPECT_EQ(room().wallDirt(c.item)->opacity(), kOpacitySteps[c.tool]);
+  EXPECT_EQ(wallDirt(c.item)->opacity(), kOpacitySteps[c.tool]);
   rub(toolOn(c.tool, c.item), 1);
-  EXPECT_EQ(room().wallDirt(c.item)->opacity(), 0);
+  EXPECT_EQ(wallDirt(c.item)->opacity(), 0);
   rub(toolOn(c.tool, c.item), 3);
-  EXPECT_EQ(room().wallDirt(c.item)->opacity(), 0) << "never below 0";
+  EXPECT_EQ(wallDirt(c.item)->opacity(), 0) << "never below 0";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, GardenToolStepTest,
@@ -120,11 +120,11 @@ TEST_F(GardenRulesTest, EveryItemUnderTheProbeGetsItsStepOnTheSameEvent) {
   playToTool(1);
   down(kHome);
   move(kTool1OnItems1And2);
-  EXPECT_EQ(room().wallDirt(1)->opacity(), 254);
-  EXPECT_EQ(room().wallDirt(2)->opacity(), 254);
+  EXPECT_EQ(wallDirt(1)->opacity(), 254);
+  EXPECT_EQ(wallDirt(2)->opacity(), 254);
   rub(kTool1OnItems1And2, 254);
-  EXPECT_EQ(room().wallDirt(1)->opacity(), 0);
-  EXPECT_EQ(room().wallDirt(2)->opacity(), 0);
+  EXPECT_EQ(wallDirt(1)->opacity(), 0);
+  EXPECT_EQ(wallDirt(2)->opacity(), 0);
   EXPECT_TRUE(room().isToolDone(1)) << "both went on the same event, and so did the tool";
 }
 
@@ -133,46 +133,46 @@ TEST_F(GardenRulesTest, AToolStepsOnlyItsOwnItems) {
   down(kHome);
   // Wall dirt 6, tool 2's, lies on wall dirt 1.
   move(toolOn(1, 6));
-  ASSERT_TRUE(room().probe()->boundingBox().intersectsRect(room().wallDirt(6)->boundingBox()));
-  EXPECT_EQ(room().wallDirt(1)->opacity(), 254);
-  EXPECT_EQ(room().wallDirt(6)->opacity(), 255);
+  ASSERT_TRUE(probe()->boundingBox().intersectsRect(wallDirt(6)->boundingBox()));
+  EXPECT_EQ(wallDirt(1)->opacity(), 254);
+  EXPECT_EQ(wallDirt(6)->opacity(), 255);
 }
 TEST_F(GardenRulesTest, AToolReleasedEarlyGlidesHomeHidesItsRingsAndShowsTheRestWhenPickedAgain) {
   playToTool(1);
   down(kHome);
-  EXPECT_TRUE(room().wallRing(1)->isVisible());
-  EXPECT_TRUE(room().wallRing(2)->isVisible());
-  EXPECT_FALSE(room().wallRing(6)->isVisible()) << "another tool's ring";
+  EXPECT_TRUE(wallRing(1)->isVisible());
+  EXPECT_TRUE(wallRing(2)->isVisible());
+  EXPECT_FALSE(wallRing(6)->isVisible()) << "another tool's ring";
   rub(toolOn(1, 1), 255);
-  const Vec2 from = room().tool(1)->position();
+  const Vec2 from = tool(1)->position();
   up(toolOn(1, 1));
   EXPECT_EQ(room().selectedTool(), 0);
-  EXPECT_FALSE(room().wallRing(2)->isVisible());
+  EXPECT_FALSE(wallRing(2)->isVisible());
   frames(9);
-  EXPECT_AT(room().tool(1), (from.x + kHome.x) / 2, (from.y + kHome.y) / 2);
+  EXPECT_AT(tool(1), (from.x + kHome.x) / 2, (from.y + kHome.y) / 2);
   frames(9);
-  EXPECT_AT(room().tool(1), kHome.x, kHome.y);
+  EXPECT_AT(tool(1), kHome.x, kHome.y);
   down(kHome);
-  EXPECT_FALSE(room().wallRing(1)->isVisible()) << "clean already";
-  EXPECT_TRUE(room().wallRing(2)->isVisible());
+  EXPECT_FALSE(wallRing(1)->isVisible()) << "clean already";
+  EXPECT_TRUE(wallRing(2)->isVisible());
 }
 
 TEST_F(GardenRulesTest, AFinishedToolCannotBeCaughtOnItsWayOut) {
   playToTool(1);
   rubToolClean(1);
-  const Vec2 finishedPlace = room().tool(1)->position();
+  const Vec2 finishedPlace = tool(1)->position();
   up(finishedPlace);
   // During its rest and its flight, fingers on it take nothing.
   for (double wait : {0.2, 0.6, 0.4}) {
     seconds(wait);
-    const Vec2 at = room().tool(1)->position();
+    const Vec2 at = tool(1)->position();
     down(at);
     EXPECT_EQ(room().selectedTool(), 0) << "at " << now() << " s";
     move({at.x + 50, at.y});
     up({at.x + 50, at.y});
   }
   waitUntilHome(2);
-  EXPECT_AT(room().tool(1), kOffScreen.x, kOffScreen.y);
+  EXPECT_AT(tool(1), kOffScreen.x, kOffScreen.y);
   down(kHome);
   EXPECT_EQ(room().selectedTool(), 2) << "the next tool alone is at home";
 }
@@ -183,12 +183,12 @@ TEST_F(GardenRulesTest, AToolWaitingOffScreenIsNeverPicked) {
   EXPECT_EQ(room().selectedTool(), 0);
   move({300, 500});
   up({300, 500});
-  EXPECT_AT(room().tool(1), kOffScreen.x, kOffScreen.y);
+  EXPECT_AT(tool(1), kOffScreen.x, kOffScreen.y);
   playToTool(1);
   down(kOffScreen);
   EXPECT_EQ(room().selectedTool(), 0);
   move({300, 500});
-  EXPECT_AT(room().tool(2), kOffScreen.x, kOffScreen.y);
+  EXPECT_AT(tool(2), kOffScreen.x, kOffScreen.y);
   EXPECT_EQ(effects(takeAudio(), "Tap_Sound.mp3"), 0);
 }
 
@@ -202,7 +202,7 @@ TEST_F(GardenRulesTest, AToolPickedWhileComingInStopsThereAndFollowsTheFingerOnl
   rubToolClean(1);
   up(kNowhere);
   seconds(1.5 + 0.25);
-  engine::Sprite* tool2 = room().tool(2);
+  engine::Sprite* tool2 = tool(2);
   ASSERT_EQ(tool2->numberOfRunningActions(), 1);
   const Vec2 grip = tool2->position();
   down(grip);
@@ -224,7 +224,7 @@ TEST_F(GardenRulesTest, AToolLetGoWhileItStillComesInGlidesToItsHome) {
   rubToolClean(1);
   up(kNowhere);
   seconds(1.5 + 0.1);
-  engine::Sprite* tool2 = room().tool(2);
+  engine::Sprite* tool2 = tool(2);
   ASSERT_EQ(tool2->numberOfRunningActions(), 1) << "coming in";
   const Vec2 grip = tool2->position();
   down(grip);

@@ -18,30 +18,30 @@ class GardenScaledTest : public GardenTest {
 };
 
 TEST_F(GardenScaledTest, PlacesAreDesignPointsAndOffsetsFromTheFingerAreRaw) {
-  EXPECT_AT(room().litter(15), 254, 330);
-  EXPECT_AT(room().litterRing(15), 30, 30);
-  EXPECT_EQ(room().litterRing(15)->scaleX(), 2.0f);
-  EXPECT_EQ(room().litterRing(15)->scaleY(), 1.5f);
-  EXPECT_AT(room().wallDirt(8), 1970, 537);
-  EXPECT_AT(room().dustBin(), 3000, 298.5f);
-  EXPECT_AT(room().tool(1), -1000, 504);
-  EXPECT_AT(room().probe(), 1024 * 10000, 576);
+  EXPECT_AT(litter(15), 254, 330);
+  EXPECT_AT(litterRing(15), 30, 30);
+  EXPECT_EQ(litterRing(15)->scaleX(), 2.0f);
+  EXPECT_EQ(litterRing(15)->scaleY(), 1.5f);
+  EXPECT_AT(wallDirt(8), 1970, 537);
+  EXPECT_AT(dustBin(), 3000, 298.5f);
+  EXPECT_AT(tool(1), -1000, 504);
+  EXPECT_AT(probe(), 1024 * 10000, 576);
 
   for (int item = 1; item <= kLitterCount; ++item) {
     down(scaled(home(item)));
     seconds(0.5);
     move(scaled(kBinIn));
-    ASSERT_EQ(room().litter(item)->opacity(), LitterBin::kBinnedOpacity) << item;
+    ASSERT_EQ(litter(item)->opacity(), LitterBin::kBinnedOpacity) << item;
     seconds(3.2);
   }
-  EXPECT_AT(room().tool(1), 162, 739.5f);
+  EXPECT_AT(tool(1), 162, 739.5f);
   down(scaled(kHome));
   ASSERT_EQ(room().selectedTool(), 1);
-  EXPECT_EQ(room().tool(1)->scaleX(), 2.0f);
+  EXPECT_EQ(tool(1)->scaleX(), 2.0f);
   const Vec2 finger{800, 600};
   move(finger);
-  EXPECT_AT(room().tool(1), 800, 500);
-  EXPECT_AT(room().probe(), 800, 425);
+  EXPECT_AT(tool(1), 800, 500);
+  EXPECT_AT(probe(), 800, 425);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "GardenTest.h"
 
 #include "engine/Director.h"
+#include "engine/FileNames.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 
 using engine::Vec2;
+using namespace GardenLayout;
 
 void GardenTest::SetUp() {
   RoomFixture::SetUp();
@@ -14,12 +16,23 @@ void GardenTest::SetUp() {
   ASSERT_NE(room_, nullptr);
 }
 
+engine::Sprite* GardenTest::litter(int item) const {
+  return childSprite(room_, engine::numberedFile(kLitterFormat, item));
+}
+engine::Sprite* GardenTest::litterRing(int item) const { return childSprite(litter(item), kRing); }
+engine::Sprite* GardenTest::wallDirt(int item) const {
+  int ordinal = 0;
+  for (int k = 1; k < item; ++k) ordinal += kWallDirtImages[k] == kWallDirtImages[item];
+  return childSprite(room_, engine::numberedFile(kWallDirtFormat, kWallDirtImages[item]), ordinal);
+}
+engine::Sprite* GardenTest::wallRing(int item) const { return childSprite(wallDirt(item), kRing); }
+engine::Sprite* GardenTest::tool(int tool) const { return childSprite(room_, engine::numberedFile(kToolFormat, tool)); }
 double GardenTest::dropLitter(int item) {
   down(home(item));
   EXPECT_EQ(room().selectedLitter(), item);
   seconds(LitterBin::kBinMoveSeconds);
   move(kBinIn);
-  EXPECT_EQ(room().litter(item)->opacity(), LitterBin::kBinnedOpacity) << "item " << item;
+  EXPECT_EQ(litter(item)->opacity(), LitterBin::kBinnedOpacity) << "item " << item;
   const double dropped = now();
   up(kBinIn);  // lost in the input lock
   return dropped;
@@ -27,15 +40,15 @@ double GardenTest::dropLitter(int item) {
 
 void GardenTest::binAllLitter() {
   for (int item = 1; item <= GardenView::kLitterCount; ++item) {
-    if (room().litter(item)->opacity() == LitterBin::kBinnedOpacity) continue;
+    if (litter(item)->opacity() == LitterBin::kBinnedOpacity) continue;
     const double dropped = dropLitter(item);
     secondsUntil(dropped + 3.2);
   }
 }
 
 void GardenTest::waitUntilHome(int tool) {
-  for (int frame = 0; frame < 600 && !(room().tool(tool)->position() == kHome); ++frame) frames(1);
-  ASSERT_EQ(room().tool(tool)->position(), kHome) << "tool " << tool << " never came home";
+  for (int frame = 0; frame < 600 && !(this->tool(tool)->position() == kHome); ++frame) frames(1);
+  ASSERT_EQ(this->tool(tool)->position(), kHome) << "tool " << tool << " never came home";
 }
 
 void GardenTest::rubToolClean(int tool) {

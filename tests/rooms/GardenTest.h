@@ -1,9 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include "RoomFixture.h"
 #include "engine/Vec2.h"
 #include "rooms/GardenLayout.h"
 #include "rooms/GardenView.h"
+#include "shell/DesignGrid.h"
 
 // The garden on the virtual clock with the fixture pictures of
 // tests/fixtures/rooms: litter 60 x 60 (items 8 and 11 overlap), the bin
@@ -22,10 +25,17 @@ class GardenTest : public RoomFixture {
   static constexpr engine::Vec2 kTool1OnItems1And2{365, 437};
   static constexpr engine::Vec2 kNowhere{600, 700};
 
-  explicit GardenTest(engine::Size windowSize = {1024, 768}) : RoomFixture(windowSize) {}
+  explicit GardenTest(engine::Size windowSize = kLandscapeDesignSize) : RoomFixture(windowSize) {}
   void SetUp() override;
 
   GardenView& room() const { return *room_; }
+  // The room's sprites, found by their pictures.
+  engine::Sprite* litter(int item) const;
+  engine::Sprite* litterRing(int item) const;
+  // Wall dirt items sharing a picture stand in their own order.
+  engine::Sprite* wallDirt(int item) const;
+  engine::Sprite* wallRing(int item) const;
+  engine::Sprite* tool(int tool) const;
   static engine::Vec2 home(int item) { return GardenLayout::kLitterHomes[item]; }
   // Where the finger puts tool j's probe on the centre of wall dirt item k.
   static engine::Vec2 toolOn(int tool, int item) {

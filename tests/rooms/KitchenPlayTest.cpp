@@ -1,5 +1,6 @@
-// One whole play of the kitchen on the virtual clock, stage by stage, with its
-// sounds and emitters at their times.
+// The kitchen's whole play on the virtual clock, a case a stage from one set-up,
+// with its sounds and emitters at their times; each case reaches its stage with
+// the fixture's stage drivers.
 #include <gtest/gtest.h>
 
 #include "KitchenTest.h"
@@ -46,9 +47,9 @@ class KitchenPlayTest : public KitchenTest {
       EXPECT_FALSE(spotRing(i)->isVisible());
       EXPECT_EQ(spotRing(i)->localZOrder(), 7);
     }
-    EXPECT_AT(bin(), 1500, 199);
+    EXPECT_AT_POINT(dustBin(), LitterBin::kOutPoint);
     for (int k = 1; k <= kToolCount; ++k) {
-      EXPECT_AT(tool(k), 1500, 384);
+      EXPECT_AT_POINT(tool(k), kToolPoints[kOffScreenSpot]);
       EXPECT_EQ(tool(k)->localZOrder(), 10);
       EXPECT_FALSE(outline(k)->isVisible());
       EXPECT_EQ(outline(k)->tag(), 10 * k);
@@ -59,9 +60,9 @@ class KitchenPlayTest : public KitchenTest {
     EXPECT_EQ(tool(kSpray)->anchorPoint(), kSprayAnchor);
     auto* spray = dynamic_cast<engine::ParticleSystem*>(childNamed(tool(kSpray), "spray.plist"));
     ASSERT_NE(spray, nullptr);
-    EXPECT_AT(spray, 0, 177);
+    EXPECT_AT_POINT(spray, kNozzle);
     EXPECT_FLOAT_EQ(spray->rotation(), -180.0f);
-    EXPECT_AT(tray(), 1000, 0);
+    EXPECT_AT_POINT(tray(), kTrayOutOfSight);
     EXPECT_EQ(tray()->localZOrder(), 15);
     EXPECT_EQ(arrow()->opacity(), 0);
     EXPECT_EQ(arrow()->localZOrder(), 10);
@@ -102,12 +103,12 @@ class KitchenPlayTest : public KitchenTest {
     up(intoBin());
     EXPECT_FALSE(litterRing(item)->isVisible()) << "the drop cleared the selection: the release changes nothing";
     secondsUntil(droppedAt + 2.7);
-    EXPECT_AT(bin(), intoBin().x, intoBin().y);
+    EXPECT_AT(dustBin(), intoBin().x, intoBin().y);
     secondsUntil(droppedAt + 3.2);
-    EXPECT_AT(bin(), 1500, 199);
-    EXPECT_FLOAT_EQ(bin()->rotation(), 3.0f);
+    EXPECT_AT_POINT(dustBin(), LitterBin::kOutPoint);
+    EXPECT_FLOAT_EQ(dustBin()->rotation(), 3.0f);
     if (!last) {
-      EXPECT_AT(tool(kSpray), 1500, 384);
+      EXPECT_AT_POINT(tool(kSpray), kToolPoints[kOffScreenSpot]);
       return;
     }
     secondsUntil(droppedAt + 3.5 - kFrame);
@@ -118,11 +119,15 @@ class KitchenPlayTest : public KitchenTest {
   }
 };
 
-TEST_F(KitchenPlayTest, FromSetUpToTheFinishedKitchen) {
-  expectSetUp();
+TEST_F(KitchenPlayTest, SetUpShowsTheDirtyKitchenAndItsToolsAway) { expectSetUp(); }
 
+TEST_F(KitchenPlayTest, FiveDropsBinTheLitterAndSendTheSprayIn) {
   // Litter: five items into the bin; the fifth sends the spray in.
   for (int i = 1; i <= kLitterCount; ++i) expectDrop(i, i == kLitterCount);
+}
+
+TEST_F(KitchenPlayTest, TheSpraysRunMarksThreePatchesAndThePatchesFade) {
+  playTo(Stage::Patches);
 
   // The arrow shows while the spray is held.
   down(onSprayAtHome());
@@ -139,7 +144,7 @@ TEST_F(KitchenPlayTest, FromSetUpToTheFinishedKitchen) {
   move(sprayOn(patchPoint(2)));
   const double runFrom = now();
   EXPECT_FALSE(inputEnabled());
-  EXPECT_AT(arrow(), 100000, 100000);
+  EXPECT_AT_POINT(arrow(), kArrowParking);
   EXPECT_EQ(arrow()->numberOfRunningActions(), 0);
   EXPECT_FLOAT_EQ(tool(kSpray)->rotation(), -90.0f);
   const std::pair<double, int> sprays[] = {{0.5, 3}, {2.0, 2}, {3.5, 4}};
@@ -171,6 +176,10 @@ TEST_F(KitchenPlayTest, FromSetUpToTheFinishedKitchen) {
   for (int k = 1; k <= kPatchCount; ++k) EXPECT_EQ(patch(k)->opacity(), 0) << "patch " << k;
   for (int k = 2; k <= kPatchCount; ++k) EXPECT_EQ(patchDrop(k)->opacity(), 0) << "drop " << k;
   EXPECT_EQ(patchDrop(1)->opacity(), 255);
+}
+
+TEST_F(KitchenPlayTest, TheSprayWetsEverySpotAndHandsOverToTheTowel) {
+  playTo(Stage::Wetting);
 
   // Wetting: the spray shows the dry spots' rings and wets one spot per move.
   takeAudio();
@@ -192,12 +201,16 @@ TEST_F(KitchenPlayTest, FromSetUpToTheFinishedKitchen) {
   move(kNowhere);
   EXPECT_NE(tool(kSpray)->position(), kNowhere) << "no longer held";
   secondsUntil(wetAt + 0.8);
-  EXPECT_AT(tool(kSpray), 1500, 384);
+  EXPECT_AT_POINT(tool(kSpray), kToolPoints[kOffScreenSpot]);
   up(kNowhere);
   secondsUntil(wetAt + 1.0);
-  EXPECT_AT(tool(kTowel), 1500, 384);
+  EXPECT_AT_POINT(tool(kTowel), kToolPoints[kOffScreenSpot]);
   secondsUntil(wetAt + 2.0);
   EXPECT_AT(tool(kTowel), home(kTowel).x, home(kTowel).y);
+}
+
+TEST_F(KitchenPlayTest, TheTowelWipesTheWetSpotsAndTheTraySlidesIn) {
+  playTo(Stage::Wiping);
 
   // Wiping: every wet spot under the probe fades with its drop, 5 per move.
   takeAudio();
@@ -222,8 +235,8 @@ TEST_F(KitchenPlayTest, FromSetUpToTheFinishedKitchen) {
   EXPECT_EQ(spotDrop(kSpotCount)->tag(), kitchenCleaningView::kWipedTag);
   up(kNowhere);
   secondsUntil(wipedAt + 1.0);
-  EXPECT_AT(tool(kTowel), 1500, 384);
-  EXPECT_AT(tray(), 1000, 0);
+  EXPECT_AT_POINT(tool(kTowel), kToolPoints[kOffScreenSpot]);
+  EXPECT_AT_POINT(tray(), kTrayOutOfSight);
   // The tray slides in with a back-out overshoot past its place.
   float leftmost = 1000;
   for (int frame = 0; frame < 30; ++frame) {
@@ -232,6 +245,10 @@ TEST_F(KitchenPlayTest, FromSetUpToTheFinishedKitchen) {
   }
   EXPECT_LT(leftmost, -1.0f);
   EXPECT_AT(tray(), 0, 0);
+}
+
+TEST_F(KitchenPlayTest, TheKettlesArePlacedAndTheKitchenStaysFinished) {
+  playTo(Stage::Kettles);
 
   // Kettles: picked in the tray, carried onto their outlines.
   takeAudio();
@@ -257,7 +274,7 @@ TEST_F(KitchenPlayTest, FromSetUpToTheFinishedKitchen) {
   move(kNowhere);
   EXPECT_AT(kettle(1), placePoint(1).x, placePoint(1).y) << "placed for good";
   up(kNowhere);
-  EXPECT_AT(panel(), 928, 380);
+  EXPECT_AT_POINT(panel(), kTrayBackgroundPoint);
 
   down(onKettleInTray(2));
   EXPECT_TRUE(outline(1)->isVisible()) << "still shown from the first pick, under its kettle";
@@ -271,7 +288,7 @@ TEST_F(KitchenPlayTest, FromSetUpToTheFinishedKitchen) {
   EXPECT_GT(panel()->position().x, 928);
   EXPECT_LT(panel()->position().x, 1428);
   secondsUntil(placedAt + 1.0);
-  EXPECT_AT(panel(), 1428, 380);
+  EXPECT_AT_POINT(panel(), kTrayBackgroundPoint + kTrayBackgroundAway);
 
   // Finished: the kettles stay at their places and the room stays on screen.
   seconds(3.0);

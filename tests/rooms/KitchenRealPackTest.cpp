@@ -12,6 +12,8 @@
 #include "KitchenPlayer.h"
 #include "engine/FileNames.h"
 #include "rooms/KitchenLayout.h"
+#include "rooms/ToolTray.h"
+#include "shell/DesignGrid.h"
 #include "shell/GameState.h"
 
 namespace {
@@ -36,9 +38,11 @@ class KitchenRealPackTest : public DriverPlay {
   void expectFinished() {
     for (int i = 1; i <= layout::kLitterCount; ++i) EXPECT_EQ(node(numbered(layout::kLitterFormat, i))["opacity"], 250);
     for (const json& spot : child_.spots()) EXPECT_EQ(spot["opacity"], 0);
-    EXPECT_GE(node(kSpray)["x"].get<double>(), 1024) << "the spray has left";
-    EXPECT_GE(node(kTowel)["x"].get<double>(), 1024) << "the towel has left";
-    EXPECT_EQ(node("Common_Pannel.png")["wx"].get<double>(), 928 + 500) << "the tray's panel has slid away";
+    EXPECT_GE(node(kSpray)["x"].get<double>(), kLandscapeDesignSize.width) << "the spray has left";
+    EXPECT_GE(node(kTowel)["x"].get<double>(), kLandscapeDesignSize.width) << "the towel has left";
+    EXPECT_EQ(node(ToolTray::kBackgroundFile)["wx"].get<double>(),
+              layout::kTrayBackgroundPoint.x + layout::kTrayBackgroundAway.x)
+        << "the tray's panel has slid away";
     EXPECT_EQ(scene(), kRoomClass);
   }
 
@@ -48,12 +52,13 @@ class KitchenRealPackTest : public DriverPlay {
     for (int frame = 0; frame < seconds * 60; ++frame) {
       for (int e = static_cast<int>(random() % 3); e > 0; --e) {
         const char* phases[] = {"down", "move", "move", "move", "up"};
-        const Point where{static_cast<double>(random() % 1024), static_cast<double>(random() % 768)};
+        const Point where{static_cast<double>(random() % static_cast<unsigned>(kLandscapeDesignSize.width)),
+                          static_cast<double>(random() % static_cast<unsigned>(kLandscapeDesignSize.height))};
         run(at(phases[random() % 5], where) + " " + std::to_string(random() % kFingers));
       }
       run("frames 1");
     }
-    for (int id = 0; id < kFingers; ++id) run("up 512 384 " + std::to_string(id));
+    for (int id = 0; id < kFingers; ++id) run(at("up", {kDesignCentre.x, kDesignCentre.y}) + " " + std::to_string(id));
     run("wait 2.5");
   }
 };

@@ -16,7 +16,7 @@ using KitchenRulesTest = KitchenTest;
 TEST_F(KitchenRulesTest, ALitterItemReleasedAwayFromTheBinJumpsHomeAndTheBinLeaves) {
   down(onLitter(2));
   seconds(0.5);
-  EXPECT_AT(bin(), intoBin().x, intoBin().y);
+  EXPECT_AT(dustBin(), intoBin().x, intoBin().y);
   move(kNowhere);
   EXPECT_AT(litter(2), kNowhere.x, kNowhere.y);
   up(kNowhere);
@@ -25,13 +25,13 @@ TEST_F(KitchenRulesTest, ALitterItemReleasedAwayFromTheBinJumpsHomeAndTheBinLeav
   EXPECT_TRUE(litterRing(2)->isVisible());
   EXPECT_EQ(litter(2)->opacity(), 255);
   seconds(0.5);
-  EXPECT_AT(bin(), 1500, 199);
+  EXPECT_AT_POINT(dustBin(), LitterBin::kOutPoint);
   // Released while the bin is still coming, it turns back at once.
   down(onLitter(3));
   seconds(0.2);
   up(onLitter(3));
   seconds(0.5);
-  EXPECT_AT(bin(), 1500, 199);
+  EXPECT_AT_POINT(dustBin(), LitterBin::kOutPoint);
   for (int i = 1; i <= kLitterCount; ++i) EXPECT_TRUE(litterRing(i)->isVisible()) << "ring " << i;
 }
 
@@ -39,14 +39,14 @@ TEST_F(KitchenRulesTest, APickDuringTheWobbleCallsTheBinInAndCancelsItsDeparture
   binLitter(1);  // the drop was 2.0 s ago: the bin wobbles until 2.7 s
   seconds(0.1);
   down(onLitter(2));
-  const float angle = bin()->rotation();
+  const float angle = dustBin()->rotation();
   EXPECT_NE(angle, 3.0f);
   seconds(0.6);
-  EXPECT_AT(bin(), intoBin().x, intoBin().y);
-  EXPECT_FLOAT_EQ(bin()->rotation(), angle) << "stopped at its angle";
+  EXPECT_AT(dustBin(), intoBin().x, intoBin().y);
+  EXPECT_FLOAT_EQ(dustBin()->rotation(), angle) << "stopped at its angle";
   seconds(1.0);
-  EXPECT_AT(bin(), intoBin().x, intoBin().y) << "the departure is cancelled";
-  EXPECT_EQ(bin()->numberOfRunningActions(), 0);
+  EXPECT_AT(dustBin(), intoBin().x, intoBin().y) << "the departure is cancelled";
+  EXPECT_EQ(dustBin()->numberOfRunningActions(), 0);
   move(intoBin());
   EXPECT_EQ(litter(2)->opacity(), LitterBin::kBinnedOpacity);
 }
@@ -163,7 +163,7 @@ TEST_F(KitchenRulesTest, TheTowelTouchedWhileLeavingStillBringsTheTray) {
   EXPECT_NE(tool(kTowel)->position(), kNowhere);
   up(kNowhere);
   seconds(0.5);
-  EXPECT_AT(tool(kTowel), 1500, 384);
+  EXPECT_AT_POINT(tool(kTowel), kToolPoints[kOffScreenSpot]);
   waitUntilAt(tray(), {0, 0}, "the tray");
 }
 
@@ -179,7 +179,7 @@ TEST_F(KitchenRulesTest, TheSprayTouchedWhileLeavingStillLeaves) {
   up(kNowhere);
   EXPECT_TRUE(takeAudio().empty()) << "no tap";
   seconds(0.4);
-  EXPECT_AT(tool(kSpray), 1500, 384);
+  EXPECT_AT_POINT(tool(kSpray), kToolPoints[kOffScreenSpot]);
   waitUntilAt(tool(kTowel), home(kTowel), "the towel");
 }
 
@@ -209,8 +209,8 @@ TEST_F(KitchenRulesTest, ToolsAndKettlesWaitingOutOfSightAreNeverPicked) {
     up(kNowhere);
   }
   EXPECT_TRUE(takeAudio().empty());
-  EXPECT_AT(tool(kSpray), 1500, 384);
-  EXPECT_AT(tool(kTowel), 1500, 384);
+  EXPECT_AT_POINT(tool(kSpray), kToolPoints[kOffScreenSpot]);
+  EXPECT_AT_POINT(tool(kTowel), kToolPoints[kOffScreenSpot]);
   EXPECT_AT(kettle(1), onKettleInTray(1).x, onKettleInTray(1).y);
   EXPECT_FALSE(outline(1)->isVisible());
   // The towel still waits there when the spray has come, and still during the wetting.
@@ -218,7 +218,7 @@ TEST_F(KitchenRulesTest, ToolsAndKettlesWaitingOutOfSightAreNeverPicked) {
   down(offScreen());
   move(kNowhere);
   up(kNowhere);
-  EXPECT_AT(tool(kTowel), 1500, 384);
+  EXPECT_AT_POINT(tool(kTowel), kToolPoints[kOffScreenSpot]);
   playTo(Stage::Finished);
 }
 

@@ -25,45 +25,35 @@ void KitchenTest::SetUp() {
   ASSERT_NE(room_, nullptr);
 }
 
-engine::Sprite* KitchenTest::roomChild(const std::string& file, int ordinal) const {
-  const auto found = childrenNamed(room_, file);
-  EXPECT_GT(static_cast<int>(found.size()), ordinal) << file;
-  return static_cast<int>(found.size()) > ordinal ? asSprite(found[ordinal]) : nullptr;
+engine::Sprite* KitchenTest::litter(int item) const {
+  return childSprite(room_, engine::numberedFile(kLitterFormat, item));
 }
-
-engine::Sprite* KitchenTest::litter(int item) const { return roomChild(engine::numberedFile(kLitterFormat, item)); }
 // The litter's rings were made first, then the spots'.
-engine::Sprite* KitchenTest::litterRing(int item) const { return roomChild("Round_Indication.png", item - 1); }
+engine::Sprite* KitchenTest::litterRing(int item) const { return childSprite(room_, "Round_Indication.png", item - 1); }
 engine::Sprite* KitchenTest::spotRing(int spot) const {
-  return roomChild("Round_Indication.png", kLitterCount + spot - 1);
+  return childSprite(room_, "Round_Indication.png", kLitterCount + spot - 1);
 }
-engine::Sprite* KitchenTest::patch(int patch) const { return roomChild(engine::numberedFile(kPatchFormat, patch)); }
+engine::Sprite* KitchenTest::patch(int patch) const {
+  return childSprite(room_, engine::numberedFile(kPatchFormat, patch));
+}
 engine::Sprite* KitchenTest::patchDrop(int patch) const { return asSprite(childNamed(this->patch(patch), kDropFile)); }
 
 engine::Sprite* KitchenTest::spot(int spot) const {
   // Spots sharing a picture come in their own order.
   int ordinal = 0;
   for (int j = 1; j < spot; ++j) ordinal += kSpots[j].picture == kSpots[spot].picture;
-  return roomChild(engine::numberedFile(kSpotFormat, kSpots[spot].picture), ordinal);
+  return childSprite(room_, engine::numberedFile(kSpotFormat, kSpots[spot].picture), ordinal);
 }
 engine::Sprite* KitchenTest::spotDrop(int spot) const { return asSprite(childNamed(this->spot(spot), kDropFile)); }
-engine::Sprite* KitchenTest::bin() const { return roomChild(LitterBin::kFile); }
 engine::Sprite* KitchenTest::tool(int tool) const {
-  return roomChild(engine::numberedFile(kToolFormat, tool + kToolPictureOffset));
+  return childSprite(room_, engine::numberedFile(kToolFormat, tool + kToolPictureOffset));
 }
-engine::Sprite* KitchenTest::probe() const { return roomChild("CommonDummy.png"); }
-engine::Sprite* KitchenTest::arrow() const { return roomChild(kArrowFile); }
+engine::Sprite* KitchenTest::arrow() const { return childSprite(room_, kArrowFile); }
 engine::Sprite* KitchenTest::outline(int kettle) const {
-  return roomChild(engine::numberedFile(kKettleFormat, kettle));
+  return childSprite(room_, engine::numberedFile(kKettleFormat, kettle));
 }
 
-engine::Node* KitchenTest::tray() const {
-  for (engine::Node* child : room_->children()) {
-    if (dynamic_cast<engine::Layer*>(child) && !childrenNamed(child, "Common_Pannel.png").empty()) return child;
-  }
-  ADD_FAILURE() << "no tool tray";
-  return nullptr;
-}
+engine::Node* KitchenTest::tray() const { return toolTray(room_); }
 engine::Sprite* KitchenTest::panel() const { return asSprite(childNamed(tray(), "Common_Pannel.png")); }
 engine::Sprite* KitchenTest::kettle(int kettle) const {
   return asSprite(childNamed(tray(), engine::numberedFile(kKettleFormat, kettle)));

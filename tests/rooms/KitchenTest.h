@@ -6,6 +6,7 @@
 #include "engine/Vec2.h"
 #include "rooms/KitchenLayout.h"
 #include "rooms/kitchenCleaningView.h"
+#include "shell/DesignGrid.h"
 
 namespace engine {
 class Layer;
@@ -20,7 +21,7 @@ class Sprite;
 // Fingers follow from those sizes and the layout header, at any design scale.
 class KitchenTest : public RoomFixture {
  protected:
-  explicit KitchenTest(engine::Size windowSize = {1024, 768}) : RoomFixture(windowSize) {}
+  explicit KitchenTest(engine::Size windowSize = kLandscapeDesignSize) : RoomFixture(windowSize) {}
   void SetUp() override;
 
   kitchenCleaningView& room() const { return *room_; }
@@ -33,9 +34,7 @@ class KitchenTest : public RoomFixture {
   engine::Sprite* spot(int spot) const;
   engine::Sprite* spotDrop(int spot) const;
   engine::Sprite* spotRing(int spot) const;
-  engine::Sprite* bin() const;
   engine::Sprite* tool(int tool) const;
-  engine::Sprite* probe() const;
   engine::Sprite* arrow() const;
   engine::Sprite* outline(int kettle) const;
   engine::Node* tray() const;
@@ -74,6 +73,5 @@ class KitchenTest : public RoomFixture {
   void waitUntilAt(engine::Node* node, engine::Vec2 point, const std::string& what);
 
  private:
-  engine::Sprite* roomChild(const std::string& file, int ordinal = 0) const;
   kitchenCleaningView* room_ = nullptr;
 };

@@ -3,9 +3,12 @@
 #include <cmath>
 
 #include "engine/Director.h"
+#include "engine/Layer.h"
 #include "engine/ParticleSystem.h"
-#include "engine/Scene.h"
-#include "engine/Sprite.h"
+#include "rooms/LitterBin.h"
+#include "rooms/Probe.h"
+#include "rooms/ToolCelebration.h"
+#include "rooms/ToolTray.h"
 
 using Phase = engine::EventDispatcher::TouchPhase;
 using engine::Vec2;
@@ -36,37 +39,26 @@ double RoomFixture::now() { return engine::Director::instance().time(); }
 
 bool RoomFixture::inputEnabled() { return engine::Director::instance().eventDispatcher().isEnabled(); }
 
-int RoomFixture::effects(const Calls& calls, const std::string& file) {
-  return static_cast<int>(effectTimes(calls, file).size());
+std::vector<engine::Node*> RoomFixture::childrenNamed(const std::string& file) {
+  return childrenNamed(shownLayer(), file);
 }
 
-std::vector<double> RoomFixture::effectTimes(const Calls& calls, const std::string& file) {
-  std::vector<double> times;
-  for (const auto& call : calls) {
-    if (call.op == "effect" && call.file == file) times.push_back(call.time);
+int RoomFixture::celebrations() { return static_cast<int>(childrenNamed(shownLayer(), ToolCelebration::kFile).size()); }
+
+engine::ParticleSystem* RoomFixture::celebrationEmitter() {
+  const std::vector<engine::Node*> found = childrenNamed(shownLayer(), ToolCelebration::kFile);
+  return found.empty() ? nullptr : dynamic_cast<engine::ParticleSystem*>(found.back());
+}
+
+engine::Sprite* RoomFixture::probe() { return childSprite(shownLayer(), Probe::kFile); }
+engine::Sprite* RoomFixture::dustBin() { return childSprite(shownLayer(), LitterBin::kFile); }
+
+engine::Node* RoomFixture::toolTray(const engine::Node* room) {
+  for (engine::Node* child : room->children()) {
+    if (!childrenNamed(child, ToolTray::kBackgroundFile).empty()) return child;
   }
-  return times;
-}
-
-int RoomFixture::celebrations() {
-  const engine::Node* room = engine::Director::instance().runningScene()->children().front();
-  return static_cast<int>(childrenNamed(room, "ToolComplete.plist").size());
-}
-
-std::vector<engine::Node*> RoomFixture::childrenNamed(const engine::Node* parent, const std::string& file) {
-  std::vector<engine::Node*> found;
-  for (engine::Node* child : parent->children()) {
-    const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
-    const auto* emitter = dynamic_cast<const engine::ParticleSystem*>(child);
-    if ((sprite && sprite->imageFile() == file) || (emitter && emitter->file() == file)) found.push_back(child);
-  }
-  return found;
-}
-
-engine::Node* RoomFixture::childNamed(const engine::Node* parent, const std::string& file) {
-  const std::vector<engine::Node*> found = childrenNamed(parent, file);
-  EXPECT_EQ(found.size(), 1u) << file;
-  return found.empty() ? nullptr : found.front();
+  ADD_FAILURE() << "no tool tray";
+  return nullptr;
 }
 
 ::testing::AssertionResult isAt(const engine::Node* node, float x, float y) {

@@ -4,27 +4,29 @@
 #include <vector>
 
 #include "EngineTest.h"
-#include "engine/RecordingAudio.h"
+#include "HeardAudio.h"
+#include "SceneSearch.h"
 #include "engine/Size.h"
 #include "engine/Vec2.h"
+#include "shell/DesignGrid.h"
 
 namespace engine {
 class Node;
-}
+class ParticleSystem;
+class Sprite;
+}  // namespace engine
 
 // What every room test needs: a headless run with the room fixture pictures
 // (tests/fixtures/rooms), touches, the virtual clock, the effects heard and the
 // scene graph read by picture name. A room test reads the room's state from its
 // nodes (positions, opacity, visibility, running actions), not from getters.
-class RoomFixture : public EngineTest {
+class RoomFixture : public EngineTest, public SceneSearch, public HeardAudio {
  protected:
-  using Calls = std::vector<engine::RecordingAudio::Call>;
-
   // The grid's own size gives a design scale of 1; the shared pieces are tested
   // at (2, 1.5) with kScaledWindow.
   static constexpr engine::Size kScaledWindow{2048, 1152};
 
-  explicit RoomFixture(engine::Size windowSize = {1024, 768}) : EngineTest("rooms"), windowSize_(windowSize) {}
+  explicit RoomFixture(engine::Size windowSize = kLandscapeDesignSize) : EngineTest("rooms"), windowSize_(windowSize) {}
   HeadlessSession::Options options() const override;
 
   void down(engine::Vec2 p, int id = 0);
@@ -40,15 +42,19 @@ class RoomFixture : public EngineTest {
 
   // Audio since the previous take.
   Calls takeAudio() { return session().audio().take(); }
-  static int effects(const Calls& calls, const std::string& file);
-  static std::vector<double> effectTimes(const Calls& calls, const std::string& file);
 
-  // The children of `parent` made from a picture or particle file, in child order.
-  static std::vector<engine::Node*> childrenNamed(const engine::Node* parent, const std::string& file);
+  using SceneSearch::childrenNamed;
+  // The children of the shown room made from a picture or particle file, in child order.
+  static std::vector<engine::Node*> childrenNamed(const std::string& file);
   // The tool celebrations the room on screen has made so far (each leaves its emitter).
   static int celebrations();
-  // The one child of `parent` from `file`; fails the test when there is not exactly one.
-  static engine::Node* childNamed(const engine::Node* parent, const std::string& file);
+  // The latest celebration's emitter, or null before the first.
+  static engine::ParticleSystem* celebrationEmitter();
+  // The shown room's probe and dust bin, which every room that has them makes alike.
+  static engine::Sprite* probe();
+  static engine::Sprite* dustBin();
+  // The room's tool tray: its child holding the tray's panel picture.
+  static engine::Node* toolTray(const engine::Node* room);
 
  private:
   engine::Size windowSize_;
@@ -57,3 +63,5 @@ class RoomFixture : public EngineTest {
 // The node stands at (x, y), to a tenth of a unit.
 ::testing::AssertionResult isAt(const engine::Node* node, float x, float y);
 #define EXPECT_AT(node, x, y) EXPECT_TRUE(isAt((node), (x), (y))) << #node
+// The node stands at a layout point, to a tenth of a unit.
+#define EXPECT_AT_POINT(node, point) EXPECT_TRUE(isAt((node), (point).x, (point).y)) << #node << " at " #point

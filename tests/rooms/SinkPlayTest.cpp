@@ -1,11 +1,13 @@
-// One whole play of the sink on the virtual clock: the tool's entry, the
-// scrubbing, the swelling bubbles, the water and the clean basin.
+// The sink's whole play on the virtual clock, a case a stage from one set-up:
+// the tool's entry, the scrubbing, the swelling bubbles, the water and the
+// clean basin. Each case reaches its stage with the fixture's stage drivers.
 #include <gtest/gtest.h>
 
 #include "SinkTest.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
 #include "menus/SettingPanel.h"
+#include "shell/DesignGrid.h"
 #include "shell/GameState.h"
 
 using engine::Vec2;
@@ -15,7 +17,7 @@ namespace {
 
 using SinkPlayTest = SinkTest;
 
-TEST_F(SinkPlayTest, FromSetUpToTheCleanSink) {
+TEST_F(SinkPlayTest, SetUpShowsADirtyBasinAndTheToolOffTheLeftEdge) {
   // Set-up: a dirty basin, the lather and the bubbles unseen, the tool off the left edge.
   for (int i = 1; i <= kDirtCount; ++i) {
     EXPECT_EQ(item(i)->opacity(), 255);
@@ -39,7 +41,9 @@ TEST_F(SinkPlayTest, FromSetUpToTheCleanSink) {
   ASSERT_NE(sett_ShinkView, nullptr);
   EXPECT_EQ(static_cast<engine::Node*>(sett_ShinkView)->parent(), &room());
   EXPECT_EQ(static_cast<engine::Node*>(sett_ShinkView)->localZOrder(), 1000);
+}
 
+TEST_F(SinkPlayTest, TheHandPointsTheWayWhileTheToolComesIn) {
   // The hand glides from the tool to the basin in 1.0 s, round after round.
   secondsUntil(0.5);
   EXPECT_NEAR(handHint()->position().x, (176 + 517) / 2.0f, 6);
@@ -53,6 +57,10 @@ TEST_F(SinkPlayTest, FromSetUpToTheCleanSink) {
   EXPECT_GT(tool()->position().x, kToolRestPoint.x + 20);
   secondsUntil(2.0);
   EXPECT_AT(tool(), kToolRestPoint.x, kToolRestPoint.y);
+}
+
+TEST_F(SinkPlayTest, TheScrubbingFillsTheLatherAndItsFinishSwellsTheBubbles) {
+  waitForTheTool();
   takeAudio();
 
   // Picked: the bounce, the in-use picture, the tap sound, and the hand goes for good.
@@ -94,7 +102,7 @@ TEST_F(SinkPlayTest, FromSetUpToTheCleanSink) {
   EXPECT_EQ(effects(takeAudio(), "completion.mp3"), 1);
   ASSERT_EQ(celebrations(), 1);
   EXPECT_EQ(childNamed(&room(), "ToolComplete.plist")->localZOrder(), 100);
-  EXPECT_AT(childNamed(&room(), "ToolComplete.plist"), 512, 384);
+  EXPECT_AT(childNamed(&room(), "ToolComplete.plist"), kDesignCentre.x, kDesignCentre.y);
   EXPECT_EQ(bubbles()[0]->scaleX(), 0.0f);
   secondsUntil(finishedAt + 1.5);
   for (engine::Sprite* bubble : bubbles()) EXPECT_NEAR(bubble->scaleX(), 1.0f, 0.02f);
@@ -110,6 +118,14 @@ TEST_F(SinkPlayTest, FromSetUpToTheCleanSink) {
   seconds(0.15);
   EXPECT_GT(arrowHint()->position().y, 682);
   EXPECT_LT(arrowHint()->position().y, 710);
+}
+
+TEST_F(SinkPlayTest, TheWaterWashesTheBasinCleanAndItStaysClean) {
+  waitForTheTool();
+  scrubToTheFinish();
+  // The tap takes a tap once the arrow shows, 2.0 s after the finish.
+  seconds(2.0 + 0.15);
+  ASSERT_EQ(arrowHint()->opacity(), 255);
   takeAudio();
 
   // Water on: the running tap, its shower, the looped water, the arrow stopped.

@@ -258,7 +258,7 @@ class SinkLeaveTest : public SinkTest {
   Calls untilTheRoomIsGone() {
     for (int frame = 0; frame < 120 && engine::Director::instance().isInTransition(); ++frame) frames(1);
     frames(1);
-    EXPECT_EQ(engine::Director::instance().runningScene()->children().front()->className(), "SplashScreenForLevel");
+    EXPECT_EQ(shownScreen(), "SplashScreenForLevel");
     return takeAudio();
   }
   void expectOneStopOfTheWaterAt(const Calls& audio, unsigned waterId, double destroyedAt) {

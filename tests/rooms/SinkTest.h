@@ -1,18 +1,11 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "RoomFixture.h"
 #include "engine/Vec2.h"
 #include "rooms/ShinkView.h"
 #include "rooms/SinkLayout.h"
-
-namespace engine {
-class Node;
-class ParticleSystem;
-class Sprite;
-}  // namespace engine
 
 // The sink on the virtual clock with the fixture pictures of tests/fixtures/rooms,
 // at the pack's own sizes: stains 100 x 84 inside a lather of 460 x 290, the tap
@@ -49,10 +42,6 @@ class SinkTest : public RoomFixture {
   void scrubToTheFinish();
   // A tap on the tap, released inside it.
   void tapTheTap();
-
-  std::vector<engine::Node*> childrenNamed(const std::string& file) const {
-    return RoomFixture::childrenNamed(room_, file);
-  }
 
  private:
   ShinkView* room_ = nullptr;

@@ -1,4 +1,5 @@
-// One whole play of the toilet on the virtual clock, step by step.
+// The toilet's whole play on the virtual clock, a case a stage from one set-up;
+// each case reaches its stage with the fixture's stage drivers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include "ToiletTest.h"
 #include "engine/ParticleSystem.h"
 #include "menus/SettingPanel.h"
+#include "shell/DesignGrid.h"
 #include "shell/GameState.h"
 
 using engine::Vec2;
@@ -23,12 +25,12 @@ class ToiletPlayTest : public ToiletTest {
     ASSERT_EQ(celebrations(), before + 1);
     const engine::Node* burst = childrenNamed(&room(), "ToolComplete.plist").back();
     EXPECT_EQ(burst->localZOrder(), 100);
-    EXPECT_AT(burst, 512, 384);
+    EXPECT_AT(burst, kDesignCentre.x, kDesignCentre.y);
     EXPECT_EQ(burst->scaleX(), 1.0f);
   }
 };
 
-TEST_F(ToiletPlayTest, FromSetUpToTheFlushedToilet) {
+TEST_F(ToiletPlayTest, SetUpShowsTheDirtAndTheTraySlidesInWithTheHand) {
   // Set-up: the dirt with the second layer unseen, the handle, ten unseen bubbles,
   // the tray out of sight to the right with tool 2 dimmed, the probe hidden.
   ASSERT_NE(sett_ToilateView, nullptr);
@@ -58,7 +60,7 @@ TEST_F(ToiletPlayTest, FromSetUpToTheFlushedToilet) {
   EXPECT_EQ(tools[1]->opacity(), 255);
   EXPECT_EQ(tools[2]->opacity(), kDimmedOpacity);
   EXPECT_FALSE(probe->isVisible());
-  EXPECT_AT(probe, 512, 384);
+  EXPECT_AT(probe, kDesignCentre.x, kDesignCentre.y);
   EXPECT_EQ(hand->localZOrder(), 30);
   EXPECT_TRUE(hand->isFlippedX());
   EXPECT_EQ(hand->opacity(), 255);
@@ -79,6 +81,11 @@ TEST_F(ToiletPlayTest, FromSetUpToTheFlushedToilet) {
   secondsUntil(2.5);
   EXPECT_AT(hand, (kHandHintPath[1].x + kHandHintPath[2].x) / 2, (kHandHintPath[1].y + kHandHintPath[2].y) / 2);
   EXPECT_TRUE(hand->isVisible());
+}
+
+TEST_F(ToiletPlayTest, TheBrushFillsTheSecondLayerAndGoesBackToItsSlot) {
+  // Picked while the hand still heads for the dirt.
+  secondsUntil(2.5);
   takeAudio();
 
   // Tool 1 picked: the tool in use, its bounce, the tap; the hand goes for good.
@@ -118,6 +125,12 @@ TEST_F(ToiletPlayTest, FromSetUpToTheFlushedToilet) {
   EXPECT_AT(tools[1], kTraySlotPoints[1].x, kTraySlotPoints[1].y);
   up(brushOnDirt());
   EXPECT_AT(tools[1], kTraySlotPoints[1].x, kTraySlotPoints[1].y);
+}
+
+TEST_F(ToiletPlayTest, TheSpongeGrowsEveryBubbleAndTheArrowPointsAtTheHandle) {
+  waitForTray();
+  playBrush();
+  seconds(kToolBackSeconds);
 
   // Tool 2: each bubble it reaches cuts the sound and grows in 1.0 s.
   down(onTool(2));
@@ -160,6 +173,16 @@ TEST_F(ToiletPlayTest, FromSetUpToTheFlushedToilet) {
   EXPECT_GT(highest, kArrowHintPath[1].y - 3);
   up(nowhere());
   EXPECT_EQ(handle->imageFile(), kFlushFile) << "let go away from the handle";
+}
+
+TEST_F(ToiletPlayTest, TheFlushWashesEverythingAwayAndTheToiletStaysClean) {
+  waitForTray();
+  playBrush();
+  playSpongeUntilFull();
+  move(nowhere());
+  up(nowhere());
+  seconds(kArrowAfterSeconds);
+  ASSERT_EQ(arrow->opacity(), 255);
 
   // The flush: the handle pressed, the water at once, everything gone 3.0 s later.
   seconds(1.0);
@@ -195,7 +218,7 @@ TEST_F(ToiletPlayTest, FromSetUpToTheFlushedToilet) {
   seconds(5.0);
   EXPECT_TRUE(takeAudio().empty());
   EXPECT_TRUE(inputEnabled());
-  EXPECT_EQ(engine::Director::instance().runningScene()->children().front(), &room());
+  EXPECT_EQ(shownLayer(), &room());
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ class ToiletTest : public RoomFixture {
   static constexpr int kBubbles = ToiletLayout::kBubbleCount;
   static constexpr double kFrame = 1.0 / 60.0;
 
-  explicit ToiletTest(engine::Size window = {1024, 768}) : RoomFixture(window) {}
+  explicit ToiletTest(engine::Size window = kLandscapeDesignSize) : RoomFixture(window) {}
 
   void SetUp() override {
     RoomFixture::SetUp();
@@ -98,9 +98,7 @@ class ToiletTest : public RoomFixture {
  private:
   static engine::Sprite* sprite(engine::Node* node) { return dynamic_cast<engine::Sprite*>(node); }
   void findNodes() {
-    for (engine::Node* child : room_->children()) {
-      if (!childrenNamed(child, "Common_Pannel.png").empty()) tray = child;
-    }
+    tray = toolTray(room_);
     ASSERT_NE(tray, nullptr);
     for (int k = 1; k <= 2; ++k) {
       tools[k] = sprite(childNamed(tray, "TV_mainTool_" + std::to_string(k) + ".png"));

@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "engine/Director.h"
-#include "engine/DrawingOrder.h"
 #include "engine/Node.h"
 #include "engine/RecordingAudio.h"
 #include "engine/Scene.h"
@@ -52,12 +51,6 @@ std::size_t heapInUse() {
 
 }  // namespace
 
-std::string GameTour::shownScreen() {
-  const engine::Scene* scene = director().runningScene();
-  if (!scene || scene->children().empty()) return "";
-  return scene->children().front()->className();
-}
-
 void GameTour::noteShownScreen() {
   const engine::Scene* scene = director().runningScene();
   if (!scene) return;
@@ -66,31 +59,6 @@ void GameTour::noteShownScreen() {
   // Node ids are never reused, unlike addresses.
   if (scene->id() != lastScene_) ++sceneChanges_;
   lastScene_ = scene->id();
-}
-
-std::vector<engine::Sprite*> GameTour::shownSprites(bool shownOnly) {
-  std::vector<engine::Sprite*> sprites;
-  if (const engine::Scene* scene = director().runningScene()) {
-    engine::DrawingOrder::walk(*scene, [&](const engine::Node& node) {
-      if (auto* sprite = dynamic_cast<engine::Sprite*>(const_cast<engine::Node*>(&node));
-          sprite && (sprite->isShown() || !shownOnly)) {
-        sprites.push_back(sprite);
-      }
-    });
-  }
-  return sprites;
-}
-
-engine::Sprite* GameTour::findSprite(const std::string& image, bool shownOnly) {
-  for (engine::Sprite* sprite : shownSprites(shownOnly)) {
-    if (sprite->imageFile() == image) return sprite;
-  }
-  return nullptr;
-}
-
-engine::Vec2 GameTour::centreOf(const engine::Node& node) {
-  const engine::Size size = node.contentSize();
-  return node.convertToWorldSpace({size.width / 2, size.height / 2});
 }
 
 void GameTour::tapOn(const engine::Node& node) {

@@ -7,18 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "SceneSearch.h"
 #include "hosts/headless/HeadlessSession.h"
-
-namespace engine {
-class Node;
-class Sprite;
-}  // namespace engine
 
 // Walks the game as a child would, on the virtual clock: from the launch through
 // the menus to level selection, and into each room by paging to it and tapping
 // its picture. Rooms are found that way, never by name, so a room that opens
 // later is on the tour without a word changed here.
-class GameTour {
+class GameTour : public SceneSearch {
  public:
   struct Room {
     int page;           // its place in level selection, from 1
@@ -39,16 +35,6 @@ class GameTour {
 
   explicit GameTour(HeadlessSession& session) : session_(session) {}
 
-  // The class of the shown layer ("" before the first scene).
-  static std::string shownScreen();
-  // The first sprite of the running scene with this picture (shown, unless
-  // `shownOnly` is false), or null.
-  static engine::Sprite* findSprite(const std::string& image, bool shownOnly = true);
-  // Every shown sprite of the running scene (every sprite, unless `shownOnly`
-  // is false), in drawing order.
-  static std::vector<engine::Sprite*> shownSprites(bool shownOnly = true);
-  // The centre of a node's box in design points.
-  static engine::Vec2 centreOf(const engine::Node& node);
   void tapOn(const engine::Node& node);
 
   // Frames for this long, noting each scene.

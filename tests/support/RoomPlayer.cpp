@@ -12,10 +12,11 @@
 #include "ToiletPlayer.h"
 #include "engine/FileNames.h"
 #include "rooms/LitterBin.h"
+#include "shell/DesignGrid.h"
 
 namespace {
 
-constexpr double kWindowWidth = 1024, kWindowHeight = 768;
+constexpr double kWindowWidth = kLandscapeDesignSize.width, kWindowHeight = kLandscapeDesignSize.height;
 
 // More than any room has stages, so a player that stops making progress ends.
 constexpr int kMostStages = 12;
