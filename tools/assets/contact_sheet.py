@@ -1,5 +1,5 @@
 """Composes every room from the pack at the rooms' own positions (design
-points, y up) and writes a contact sheet: the dirty rooms with their props,
+points, y up, read from the layout headers) and writes a contact sheet: the dirty rooms with their props,
 litter, dust bin and tools at rest, plus each tool once at a finger position
 where its probe (drawn as a dashed red box) lies on the dirt it cleans.
 
@@ -10,8 +10,35 @@ import sys
 
 from PIL import Image, ImageDraw
 
+from layout_headers import load
+
+BATHROOM = load("rooms/BathroomLayout.h").BathroomLayout
+BEDROOM = load("rooms/BedroomLayout.h").BedroomLayout
+GARDEN = load("rooms/GardenLayout.h").GardenLayout
+KITCHEN = load("rooms/KitchenLayout.h").KitchenLayout
+SINK = load("rooms/SinkLayout.h").SinkLayout
+TOILET = load("rooms/ToiletLayout.h").ToiletLayout
+MENUS = load("menus/MenusLayout.h").MenusLayout
+BIN = load("rooms/LitterBin.h").LitterBin
+PROBE = load("rooms/Probe.h").Probe
+RING = load("rooms/DirtRings.h").DirtRings.kFile
+TRAY_PANEL = load("rooms/ToolTray.h").ToolTray.kBackgroundFile
+PHONE_INSET = load("shell/GameApplication.h").GameApplication.kPhoneInset
+BUBBLE = load("rooms/Bubbles.h").Bubbles.kFile
+LEVELS = load("menus/Level_screen.h").Level_screen
+DESIGN = load("shell/DesignGrid.h")
+W, H = DESIGN.kLandscapeDesignSize
+# Illustrations of moments the headers do not hold: the mop's body over the item
+# it wipes, the hints part way along their paths, the sink's lather swelling.
+MOP_BODY_OFFSET = (10, 250)
+TOILET_HAND_AT = (800, 380)
+TOILET_ARROW_AT = (690, 640)
+SINK_HAND_AT = (176, 260)
+SINK_ARROW_AT = (483, 700)
+SINK_BUBBLES = (1, 3, 5, 7, 10)
+SINK_BUBBLE_SCALE = 1.5
+
 ASSETS = sys.argv[1] if len(sys.argv) > 1 else "assets"
-H = 768
 
 
 def img(name):
@@ -33,9 +60,17 @@ def place(canvas, name, pos, anchor=(0.5, 0.5), scale=1.0, flip=False, alpha=1.0
     return (x, pos[1] - anchor[1] * im.height, x + im.width, pos[1] + (1 - anchor[1]) * im.height)
 
 
+def plus(p, q):
+    return (p[0] + q[0], p[1] + q[1])
+
+
+def minus(p, q):
+    return (p[0] - q[0], p[1] - q[1])
+
+
 def probe_box(canvas, center, scale=1.0):
     d = ImageDraw.Draw(canvas)
-    half = 40 * scale
+    half = img(PROBE.kFile).width / 2 * scale
     x0, y0, x1, y1 = center[0] - half, H - center[1] - half, center[0] + half, H - center[1] + half
     for i in range(0, int(2 * half), 8):
         d.line([(x0 + i, y0), (x0 + i + 4, y0)], fill=(230, 0, 0, 255), width=3)
@@ -50,195 +85,179 @@ def finger(canvas, p):
     d.ellipse([p[0] - 9, H - p[1] - 9, p[0] + 9, H - p[1] + 9], fill=(255, 255, 255, 200), outline=(0, 0, 180, 255), width=3)
 
 
+def held(canvas, name, on, probe_offset, tool_offset=(0, 0), anchor=(0.5, 0.5), probe_scale=1.0, flip=False):
+    """The tool held where its working area, drawn as a box, lies on the point `on`."""
+    f = minus(on, probe_offset)
+    place(canvas, name, plus(f, tool_offset), anchor, flip=flip)
+    probe_box(canvas, on, probe_scale)
+    finger(canvas, f)
+
+
 def base(bg):
-    c = Image.new("RGBA", (1024, 768))
+    c = Image.new("RGBA", (W, H))
     c.alpha_composite(img(bg))
     return c
 
 
 def settings(c):
-    place(c, "SettingItem1.png", (65, 705))
-    place(c, "SettingItem2.png", (65 + 115, 705))
-    place(c, "SettingItem3.png", (65 + 230, 705))
+    s = MENUS.Settings
+    width = img(s.kItemFormat % 1).width
+    for k, spacing in enumerate((0, s.kLeaveSpacing, s.kSoundSpacing), 1):
+        place(c, s.kItemFormat % k, plus(s.kButtonPoint, (round(width * spacing), 0)))
 
 
 def bathroom():
-    c = base("BC_Bg.png")
-    items = [(338, 422), (961, 493), (633, 189), (497, 122), (375, 184), (138, 235), (146, 173)]
-    for i, p in enumerate(items, 1):
-        place(c, "BC_Dust_%d.png" % i, p)
-    place(c, "Round_Indication.png", items[3])
-    # tool 1 held so its probe is on item 4; tool 2 over item 5; spray at home; towel at home
-    f1 = (items[3][0] - 47, items[3][1] + 301)
-    place(c, "BC_MainTool_1.png", f1, (0.3, 0.9))
-    probe_box(c, (f1[0] + 47, f1[1] - 301))
-    finger(c, f1)
-    f2 = (items[4][0] + 10, items[4][1] + 250)
-    place(c, "BC_MainTool_2.png", f2, (0.7, 0.9))
+    b = BATHROOM
+    c = base(b.kBackground)
+    items = b.kDirtItemPoints
+    for i in range(1, b.kItemCount + 1):
+        place(c, b.kDirtItemFormat % i, items[i])
+    place(c, RING, items[b.kBrushedItem])
+    # tool 1 on the brushed item, tool 2's body over item 5, the spray and the towel on shared items
+    held(c, b.kToolFormat % 1, items[b.kBrushedItem], b.kBrushProbeOffset, anchor=b.kToolAnchors[1])
+    f2 = plus(items[b.kMoppedByBodyItem], MOP_BODY_OFFSET)
+    place(c, b.kToolFormat % 2, f2, b.kToolAnchors[2])
     finger(c, f2)
-    f3 = (items[0][0] - 38, items[0][1] - 130)
-    place(c, "BC_MainTool_3.png", f3, (0.5, 0.2), flip=True)
-    probe_box(c, (f3[0] + 38, f3[1] + 130), 0.5)
-    finger(c, f3)
-    f4 = (items[1][0], items[1][1] - 40)
-    place(c, "BC_MainTool_4.png", f4)
-    probe_box(c, (f4[0], f4[1] + 40), 0.8)
-    finger(c, f4)
+    held(c, b.kToolFormat % 3, items[b.kSharedItems[0]], b.kSprayProbeOffset, anchor=b.kToolAnchors[3],
+         probe_scale=b.kSprayProbeScale, flip=True)
+    held(c, b.kToolFormat % 4, items[b.kSharedItems[1]], b.kTowelProbeOffset, anchor=b.kToolAnchors[4],
+         probe_scale=b.kTowelProbeScale)
     settings(c)
     return c
 
 
 def garden():
-    c = base("GV_Bg.png")
-    litter = [(805, 119), (620, 203), (344, 133), (46, 142), (120, 306), (280, 206), (824, 242), (729, 348),
-              (503, 286), (848, 328), (722, 295), (443, 353), (317, 279), (251, 363), (127, 220)]
-    walls = [(477, 240, 1), (254, 285, 1), (869, 466, 2), (214, 458, 3), (409, 624, 4), (479, 276, 5), (762, 310, 6),
-             (985, 358, 7)]
-    for i in range(15):
-        place(c, "GV_Dust_%d.png" % (i + 1), litter[i])
-        if i < 8:
-            x, y, n = walls[i]
-            place(c, "GV_DustWall_%d.png" % n, (x, y))
-    place(c, "KV_Dustbin.png", (895, 199))
-    place(c, "GV_mainTool_1.png", (81, 493))
-    f = (409, 624 - 25)
-    place(c, "GV_mainTool_3.png", f)
-    probe_box(c, (f[0], f[1] + 25))
-    finger(c, f)
-    f = (762, 310 + 175)
-    place(c, "GV_mainTool_2.png", (f[0], f[1] - 100))
-    probe_box(c, (f[0], f[1] - 175))
-    finger(c, f)
+    g = GARDEN
+    c = base(g.kBackground)
+    for i in range(1, g.kLitterCount + 1):
+        place(c, g.kLitterFormat % i, g.kLitterHomes[i])
+        if i <= g.kWallDirtCount:
+            place(c, g.kWallDirtFormat % g.kWallDirtImages[i], g.kWallDirtPoints[i])
+    place(c, BIN.kFile, BIN.kInPoint)
+    place(c, g.kToolFormat % 1, g.kToolPoints[g.kHome])
+    for tool, item in ((3, 5), (2, 7)):
+        held(c, g.kToolFormat % tool, g.kWallDirtPoints[item], g.kProbeOffsets[tool], g.kToolOffsets[tool])
     settings(c)
     return c
 
 
 def bedroom():
-    c = base("RC_Bg.png")
-    place(c, "RC_Bed.png", (517, 328))
-    place(c, "RC_Window.png", (868, 564))
-    for k, p in enumerate([(328, 185), (787, 178), (566, 172)], 1):
-        place(c, "Rc_waterOnFloor%d.png" % k, p)
-    for k, p in enumerate([(387, 121), (771, 220), (620, 191), (126, 128), (98, 224), (321, 341), (690, 356),
-                           (447, 254)], 1):
-        place(c, "RC_MoveBleObject_%d.png" % k, p)
-    for m, p in enumerate([(886, 597), (442, 488), (635, 648), (128, 413), (950, 340), (67, 645), (239, 602)], 1):
-        place(c, "rc_windows_Durt%d.png" % m, p)
-    place(c, "KV_Dustbin.png", (895, 199))
-    f = (328, 185 + 175)
-    place(c, "RC_mainTool_1.png", (f[0], f[1] - 100))
-    probe_box(c, (f[0], f[1] - 175))
-    finger(c, f)
-    f = (886 + 40, 597 - 100)
-    place(c, "RC_mainTool_2.png", (f[0], f[1] + 60))
-    probe_box(c, (f[0] - 40, f[1] + 100))
-    finger(c, f)
-    place(c, "RC_mainTool_3.png", (163, 404))
+    b = BEDROOM
+    c = base(b.kBackground)
+    place(c, b.kBedFile, b.kBedPoint)
+    place(c, b.kWindowFile, b.kWindowPoint)
+    for k in range(1, b.kPuddleCount + 1):
+        place(c, b.kPuddleFormat % k, b.kPuddlePoints[k])
+    for k in range(1, b.kLitterCount + 1):
+        place(c, b.kLitterFormat % k, b.kLitterHomes[k])
+    for m in range(1, b.kWindowDirtCount + 1):
+        place(c, b.kWindowDirtFormat % m, b.kWindowDirtPoints[m])
+    place(c, BIN.kFile, BIN.kInPoint)
+    held(c, b.kToolFormat % b.kMop, b.kPuddlePoints[1], b.kProbeOffsets[b.kMop], b.kToolOffsets[b.kMop])
+    held(c, b.kToolFormat % b.kRubber, b.kWindowDirtPoints[b.kRubbedWindowDirt[0]], b.kProbeOffsets[b.kRubber],
+         b.kToolOffsets[b.kRubber])
+    place(c, b.kToolFormat % b.kTreater, b.kTreatmentSpots[b.kTreatedWindowDirt[1]])
     settings(c)
     return c
 
 
 def kitchen():
-    c = base("KV_Bg.png")
-    for k, p in enumerate([(368, 421), (539, 416)], 1):
-        im = img("KV_Ketli_%d.png" % k)
+    k = KITCHEN
+    c = base(k.kBackground)
+    for n in range(1, k.kKettleCount + 1):
+        p = k.kKettlePlaces[n]
+        im = img(k.kKettleFormat % n)
         black = Image.new("RGBA", im.size, (0, 0, 0, 255))
         black.putalpha(im.getchannel("A"))
-        black = black.resize((round(im.width * .7), round(im.height * .7)))
+        black = black.resize((round(im.width * k.kKettleScale), round(im.height * k.kKettleScale)))
         c.alpha_composite(black, (int(p[0] - black.width / 2), int(H - p[1] - black.height / 2)))
-    for k, p in enumerate([(116, 127), (251, 133), (400, 132), (548, 128), (683, 125)], 1):
-        place(c, "KV_DustbinObject_%d.png" % k, p)
-        place(c, "Round_Indication.png", p)
-    for k, p in enumerate([(132, 377), (48, 400), (225, 400), (118, 412)], 1):
-        place(c, "KV_WaterClear_%d.png" % k, p, scale=0.5 if k == 4 else 1.0)
-    spots = [(1, 1, 345, 380), (1, 1, 599, 376), (2, 1, 169, 502), (2, 1, 392, 501), (2, 1, 622, 503), (3, 1, 957, 466),
-             (4, 1, 978, 304), (5, .5, 769, 233), (5, .5, 609, 239), (5, .5, 219, 239), (5, .5, 74, 236)]
-    for n, sc, x, y in spots:
-        place(c, "KV_DustBrush_%d.png" % n, (x, y), scale=sc)
-    place(c, "Common_water_drop.png", (609, 239), scale=0.5)
-    place(c, "Common_Pannel.png", (928, 380))
-    place(c, "KV_Ketli_1.png", (927, 257), scale=0.7)
-    place(c, "KV_Ketli_2.png", (931, 474), scale=0.7)
-    place(c, "KV_Dustbin.png", (895, 199))
-    f = (225 + 22, 400 - 140)
-    place(c, "BC_MainTool_3.png", f, (0.3, 0.2))
-    probe_box(c, (f[0] - 22, f[1] + 140))
-    finger(c, f)
-    f = (392, 501 - 50)
-    place(c, "BC_MainTool_4.png", (f[0], f[1] + 20))
-    probe_box(c, (f[0], f[1] + 50))
-    finger(c, f)
+    for n in range(1, k.kLitterCount + 1):
+        place(c, k.kLitterFormat % n, k.kLitterHomes[n])
+        place(c, RING, k.kLitterHomes[n])
+    for n in range(1, k.kPatchCount + 1):
+        place(c, k.kPatchFormat % n, k.kPatchPoints[n], scale=k.kHalfScale if n == k.kHalfScalePatch else 1.0)
+    for picture, fraction, point in k.kSpots[1:]:
+        place(c, k.kSpotFormat % picture, point, scale=fraction)
+    place(c, k.kDropFile, k.kSpots[9][2], scale=k.kHalfScale)
+    place(c, TRAY_PANEL, k.kTrayBackgroundPoint)
+    for n in range(1, k.kKettleCount + 1):
+        place(c, k.kKettleFormat % n, k.kTraySlots[n], scale=k.kKettleScale)
+    place(c, BIN.kFile, BIN.kInPoint)
+    held(c, k.kToolFormat % (k.kSpray + k.kToolPictureOffset), k.kPatchPoints[3], k.kSprayProbeOffset,
+         anchor=k.kSprayAnchor)
+    held(c, k.kToolFormat % (k.kTowel + k.kToolPictureOffset), k.kSpots[4][2], k.kTowelProbeOffset, k.kTowelOffset)
     settings(c)
     return c
 
 
 def toilet():
-    c = base("TV_Bg.png")
-    place(c, "TV_Durt_1.png", (495, 285))
-    place(c, "TV_Durt_2.png", (497, 286), alpha=0.5)
-    place(c, "Flush_1.png", (692, 568))
-    for p in [(425, 358), (493, 377), (554, 363), (424, 308), (512, 312), (571, 307), (559, 258), (511, 214), (461, 231),
-              (444, 266)][:5]:
-        place(c, "shampoo_Bubbles.png", p)
-    place(c, "Common_Pannel.png", (928, 380))
-    place(c, "TV_mainTool_2.png", (985, 325), (0.9, 0.9))
-    f = (497 + 90, 286 - 69)
-    place(c, "tV_Use_1.png", f, (0.5, 0.2))
-    probe_box(c, (f[0] - 90, f[1] + 69))
-    finger(c, f)
-    place(c, "common_indication_Arrow.png", (690, 640))
-    place(c, "hand_indication_common.png", (800, 380), flip=True)
+    t = TOILET
+    c = base(t.kBackground)
+    place(c, t.kDirtLayerFormat % 1, t.kDirtLayerPoints[1])
+    place(c, t.kDirtLayerFormat % t.kRubbedInLayer, t.kDirtLayerPoints[t.kRubbedInLayer], alpha=0.5)
+    place(c, t.kFlushFile, t.kFlushPoint)
+    for p in t.kBubblePoints[1:6]:
+        place(c, BUBBLE, p)
+    place(c, TRAY_PANEL, t.kTrayBackgroundPoint)
+    place(c, t.kToolFormat % 2, t.kTraySlotPoints[2], t.kToolAnchors[2])
+    held(c, t.kToolInUseFormat % 1, t.kDirtLayerPoints[t.kRubbedInLayer], t.kBrushProbeOffset,
+         anchor=t.kToolAnchors[1])
+    place(c, t.kArrowHintFile, TOILET_ARROW_AT)
+    place(c, t.kHandHintFile, TOILET_HAND_AT, flip=True)
     settings(c)
     return c
 
 
 def sink():
-    c = base("SV_Bg.png")
-    place(c, "SV_Tap_2.png", (522, 595))
-    for i, p in enumerate([(684, 339), (520, 244), (631, 197), (331, 224), (409, 433), (715, 432), (508, 304)], 1):
-        place(c, "SV_Dust_%d.png" % i, p)
-    place(c, "SV_Dust_8.png", (517, 340), alpha=0.45)
-    for p in [(325, 442), (632, 474), (320, 339), (737, 332), (501, 174)]:
-        place(c, "shampoo_Bubbles.png", p, scale=1.5)
-    f = (517 + 90, 340 - 69)
-    place(c, "tV_Use_1.png", f, (0.5, 0.2))
-    probe_box(c, (f[0] - 90, f[1] + 69))
-    finger(c, f)
-    place(c, "TV_mainTool_1.png", (104, 169), (0.5, 0.2))
-    place(c, "hand_indication_common.png", (176, 260))
-    place(c, "common_indication_Arrow.png", (483, 700))
+    s = SINK
+    c = base(s.kBackground)
+    place(c, s.kTapOn, s.kTapPoint)
+    for i in range(1, s.kDirtCount + 1):
+        place(c, s.kDirtItemFormat % i, s.kDirtItemPoints[i])
+    place(c, s.kDirtItemFormat % s.kLatherItem, s.kDirtItemPoints[s.kLatherItem], alpha=0.45)
+    for n in SINK_BUBBLES:
+        place(c, BUBBLE, s.kBubblePoints[n], scale=SINK_BUBBLE_SCALE)
+    held(c, s.kToolInUseFormat % s.kToolNumber, s.kDirtItemPoints[s.kLatherItem], s.kProbeOffset,
+         anchor=s.kToolAnchor)
+    place(c, s.kToolFormat % s.kToolNumber, s.kToolRestPoint, s.kToolAnchor)
+    place(c, s.kHandHint, SINK_HAND_AT)
+    place(c, s.kArrowHint, SINK_ARROW_AT)
     settings(c)
     return c
 
 
 def menus():
-    c = base("Main_Screen.png")
-    place(c, "Ms_Title.png", (534, 591))
-    place(c, "tbn_Play.png", (524, 324))
-    place(c, "btn_Sound_On.png", (524, 143))
+    t = MENUS.Title
+    c = base(t.kBackground)
+    place(c, t.kTitle, t.kTitlePoint)
+    place(c, t.kPlayButton, t.kPlayPoint)
+    place(c, t.kAudibleImage, t.kSoundPoint)
     return c
 
 
 def level_select():
-    c = base("ls_bg.png")
-    place(c, "common_home.png", (65, 700))
-    place(c, "ls_level_4.png", (512, 384))
-    place(c, "ls_next.png", (913, 391))
-    place(c, "ls_prev.png", (87, 386), alpha=150 / 255)
+    s = MENUS.LevelSelection
+    c = base(s.kBackground)
+    place(c, s.kHomeButton, s.kHomePoint)
+    place(c, s.kThumbnailFormat % 4, DESIGN.kDesignCentre)
+    # the arrows as a phone row shows them, moved out by its inset; the first room's, so "previous" is dimmed
+    place(c, s.kNextArrow, plus(s.kNextPoint, (PHONE_INSET, 0)))
+    place(c, s.kPreviousArrow, minus(s.kPreviousPoint, (PHONE_INSET, 0)), alpha=LEVELS.kDimmedOpacity / 255)
     return c
 
 
 def loading():
-    c = base("Splash_ScreenLevel.png")
-    for i in (1, 2, 3):
-        place(c, "Dot.png", (570 + 35 * i, 181))
+    s = MENUS.Loading
+    c = base(s.kBackground)
+    for i in range(1, s.kDotCount + 1):
+        place(c, s.kDot, (s.kDotsFrom[0] + s.kDotStep * i, s.kDotsFrom[1]))
     return c
 
 
 def main(out):
     sheets = [menus(), level_select(), loading(), garden(), bedroom(), kitchen(), bathroom(), toilet(), sink()]
     cols, scale = 3, 0.42
-    tw, th = int(1024 * scale), int(768 * scale)
+    tw, th = int(W * scale), int(H * scale)
     sheet = Image.new("RGB", (cols * (tw + 8) + 8, ((len(sheets) + cols - 1) // cols) * (th + 8) + 8), (60, 50, 60))
     for i, s in enumerate(sheets):
         small = s.convert("RGB").resize((tw, th), Image.LANCZOS)
