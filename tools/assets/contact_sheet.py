@@ -85,6 +85,12 @@ def finger(canvas, p):
     d.ellipse([p[0] - 9, H - p[1] - 9, p[0] + 9, H - p[1] + 9], fill=(255, 255, 255, 200), outline=(0, 0, 180, 255), width=3)
 
 
+def numbered(canvas, name_format, points, count):
+    """Pictures 1 to `count` of a numbered file name, each at its point (tables start at index 1)."""
+    for k in range(1, count + 1):
+        place(canvas, name_format % k, points[k])
+
+
 def held(canvas, name, on, probe_offset, tool_offset=(0, 0), anchor=(0.5, 0.5), probe_scale=1.0, flip=False):
     """The tool held where its working area, drawn as a box, lies on the point `on`."""
     f = minus(on, probe_offset)
@@ -110,8 +116,7 @@ def bathroom():
     b = BATHROOM
     c = base(b.kBackground)
     items = b.kDirtItemPoints
-    for i in range(1, b.kItemCount + 1):
-        place(c, b.kDirtItemFormat % i, items[i])
+    numbered(c, b.kDirtItemFormat, items, b.kItemCount)
     place(c, RING, items[b.kBrushedItem])
     # tool 1 on the brushed item, tool 2's body over item 5, the spray and the towel on shared items
     held(c, b.kToolFormat % 1, items[b.kBrushedItem], b.kBrushProbeOffset, anchor=b.kToolAnchors[1])
@@ -146,12 +151,9 @@ def bedroom():
     c = base(b.kBackground)
     place(c, b.kBedFile, b.kBedPoint)
     place(c, b.kWindowFile, b.kWindowPoint)
-    for k in range(1, b.kPuddleCount + 1):
-        place(c, b.kPuddleFormat % k, b.kPuddlePoints[k])
-    for k in range(1, b.kLitterCount + 1):
-        place(c, b.kLitterFormat % k, b.kLitterHomes[k])
-    for m in range(1, b.kWindowDirtCount + 1):
-        place(c, b.kWindowDirtFormat % m, b.kWindowDirtPoints[m])
+    numbered(c, b.kPuddleFormat, b.kPuddlePoints, b.kPuddleCount)
+    numbered(c, b.kLitterFormat, b.kLitterHomes, b.kLitterCount)
+    numbered(c, b.kWindowDirtFormat, b.kWindowDirtPoints, b.kWindowDirtCount)
     place(c, BIN.kFile, BIN.kInPoint)
     held(c, b.kToolFormat % b.kMop, b.kPuddlePoints[1], b.kProbeOffsets[b.kMop], b.kToolOffsets[b.kMop])
     held(c, b.kToolFormat % b.kRubber, b.kWindowDirtPoints[b.kRubbedWindowDirt[0]], b.kProbeOffsets[b.kRubber],
@@ -212,8 +214,7 @@ def sink():
     s = SINK
     c = base(s.kBackground)
     place(c, s.kTapOn, s.kTapPoint)
-    for i in range(1, s.kDirtCount + 1):
-        place(c, s.kDirtItemFormat % i, s.kDirtItemPoints[i])
+    numbered(c, s.kDirtItemFormat, s.kDirtItemPoints, s.kDirtCount)
     place(c, s.kDirtItemFormat % s.kLatherItem, s.kDirtItemPoints[s.kLatherItem], alpha=0.45)
     for n in SINK_BUBBLES:
         place(c, BUBBLE, s.kBubblePoints[n], scale=SINK_BUBBLE_SCALE)
