@@ -19,10 +19,10 @@ Point point(engine::Vec2 v) { return {v.x, v.y}; }
 Point itemPoint(int i) { return point(layout::kDirtItemPoints[i]); }
 Point toolPoint(int entry) { return point(layout::kToolPoints[entry]); }
 
-Box item(int i) { return PackGeometry::spriteBox("BC_Dust_" + std::to_string(i) + ".png", itemPoint(i)); }
+Box item(int i) { return PackGeometry::spriteBox(PackGeometry::numbered(layout::kDirtItemFormat, i), itemPoint(i)); }
 
 ToolGrip grip(int tool, engine::Vec2 probeOffset, double probeScale = 1.0, bool mirrored = false) {
-  return {"BC_MainTool_" + std::to_string(tool) + ".png",
+  return {PackGeometry::numbered(layout::kToolFormat, tool),
           point(layout::kToolAnchors[tool]),
           {0, 0},
           point(probeOffset),
@@ -40,7 +40,7 @@ TEST(BathroomGeometry, EveryProbeLiesOnItsToolsWorkingEnd) {
 }
 
 TEST(BathroomGeometry, StainsAreFingerSized) {
-  for (int i = 1; i <= layout::kItemCount; ++i) expectFingerSized("BC_Dust_" + std::to_string(i), item(i));
+  for (int i = 1; i <= layout::kItemCount; ++i) expectFingerSized(PackGeometry::numbered(layout::kDirtItemFormat, i), item(i));
 }
 
 TEST(BathroomGeometry, BrushReachesItsStain) { EXPECT_TRUE(fingerReaching(kBrush, item(layout::kBrushedItem))); }
@@ -76,7 +76,7 @@ TEST(BathroomGeometry, SprayAndTowelReachEachStainOnItsOwn) {
 TEST(BathroomGeometry, SprayNozzleCarriesTheEmitterAndSpraysEachStainFromItsSpot) {
   // the emitter, placed in the mirrored bottle's own space, sits at the nozzle
   const Point emitter = kSpray.nodePointInPicture(point(layout::kNozzle));
-  EXPECT_TRUE(PackGeometry::workingEnd("BC_MainTool_3.png").contains(emitter.x, emitter.y));
+  EXPECT_TRUE(PackGeometry::workingEnd(kSpray.picture).contains(emitter.x, emitter.y));
   for (int k = 1; k <= 4; ++k) {
     const int i = layout::kSharedItems[k - 1];
     const Box bottle = kSpray.toolBox(point(layout::kSpraySpotPoints[k]));

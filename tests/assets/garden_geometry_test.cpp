@@ -19,10 +19,10 @@ namespace layout = GardenLayout;
 Point point(engine::Vec2 v) { return {v.x, v.y}; }
 
 Box litter(int i) {
-  return PackGeometry::spriteBox("GV_Dust_" + std::to_string(i) + ".png", point(layout::kLitterHomes[i]));
+  return PackGeometry::spriteBox(PackGeometry::numbered(layout::kLitterFormat, i), point(layout::kLitterHomes[i]));
 }
 Box wall(int k) {
-  return PackGeometry::spriteBox("GV_DustWall_" + std::to_string(layout::kWallDirtImages[k]) + ".png",
+  return PackGeometry::spriteBox(PackGeometry::numbered(layout::kWallDirtFormat, layout::kWallDirtImages[k]),
                                  point(layout::kWallDirtPoints[k]));
 }
 
@@ -32,7 +32,7 @@ struct GardenTool {
 };
 
 ToolGrip grip(int tool) {
-  return {"GV_mainTool_" + std::to_string(tool) + ".png",
+  return {PackGeometry::numbered(layout::kToolFormat, tool),
           {0.5, 0.5},
           point(layout::kToolOffsets[tool]),
           point(layout::kProbeOffsets[tool])};
@@ -62,7 +62,7 @@ TEST(GardenGeometry, EachToolReachesEveryWallDirtItemOfIt) {
 }
 
 TEST(GardenGeometry, LitterAndDirtAreFingerSized) {
-  for (int i = 1; i <= layout::kLitterCount; ++i) expectFingerSized("GV_Dust_" + std::to_string(i), litter(i));
+  for (int i = 1; i <= layout::kLitterCount; ++i) expectFingerSized(PackGeometry::numbered(layout::kLitterFormat, i), litter(i));
   for (int k = 1; k <= layout::kWallDirtCount; ++k) expectFingerSized("wall dirt " + std::to_string(k), wall(k));
 }
 

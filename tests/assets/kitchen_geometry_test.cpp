@@ -20,24 +20,27 @@ namespace layout = KitchenLayout;
 Point point(engine::Vec2 v) { return {v.x, v.y}; }
 
 Box litter(int i) {
-  return PackGeometry::spriteBox("KV_DustbinObject_" + std::to_string(i) + ".png", point(layout::kLitterHomes[i]));
+  return PackGeometry::spriteBox(PackGeometry::numbered(layout::kLitterFormat, i), point(layout::kLitterHomes[i]));
 }
 Box patch(int k) {
-  return PackGeometry::spriteBox("KV_WaterClear_" + std::to_string(k) + ".png", point(layout::kPatchPoints[k]),
+  return PackGeometry::spriteBox(PackGeometry::numbered(layout::kPatchFormat, k), point(layout::kPatchPoints[k]),
                                  {0.5, 0.5}, k == layout::kHalfScalePatch ? layout::kHalfScale : 1.0);
 }
 Box spot(int i) {
   const layout::Spot& s = layout::kSpots[i];
-  return PackGeometry::spriteBox("KV_DustBrush_" + std::to_string(s.picture) + ".png", point(s.point), {0.5, 0.5},
+  return PackGeometry::spriteBox(PackGeometry::numbered(layout::kSpotFormat, s.picture), point(s.point), {0.5, 0.5},
                                  s.scaleFraction);
 }
 Box kettle(int k, engine::Vec2 pos) {
-  return PackGeometry::spriteBox("KV_Ketli_" + std::to_string(k) + ".png", point(pos), {0.5, 0.5},
+  return PackGeometry::spriteBox(PackGeometry::numbered(layout::kKettleFormat, k), point(pos), {0.5, 0.5},
                                  layout::kKettleScale);
 }
 
-const ToolGrip kSpray{"BC_MainTool_3.png", point(layout::kSprayAnchor), {0, 0}, point(layout::kSprayProbeOffset)};
-const ToolGrip kTowel{"BC_MainTool_4.png", {0.5, 0.5}, point(layout::kTowelOffset), point(layout::kTowelProbeOffset)};
+// Tool k shows the bathroom's picture k + kToolPictureOffset.
+std::string toolPicture(int tool) { return PackGeometry::numbered(layout::kToolFormat, tool + layout::kToolPictureOffset); }
+
+const ToolGrip kSpray{toolPicture(layout::kSpray), point(layout::kSprayAnchor), {0, 0}, point(layout::kSprayProbeOffset)};
+const ToolGrip kTowel{toolPicture(layout::kTowel), {0.5, 0.5}, point(layout::kTowelOffset), point(layout::kTowelProbeOffset)};
 
 TEST(KitchenGeometry, EveryProbeLiesOnItsToolsWorkingEnd) {
   expectProbeOnWorkingEnd(kSpray);
@@ -92,7 +95,7 @@ TEST(KitchenGeometry, EveryLitterItemCanBePickedDirectly) {
 }
 
 TEST(KitchenGeometry, EachKettleCanBeCarriedOntoItsOutline) {
-  const ToolGrip carried{"KV_Ketli_1.png", {0.5, 0.5}, {0, 0}, point(layout::kKettleProbeOffset)};
+  const ToolGrip carried{PackGeometry::numbered(layout::kKettleFormat, 1), {0.5, 0.5}, {0, 0}, point(layout::kKettleProbeOffset)};
   for (int k = 1; k <= layout::kKettleCount; ++k) {
     const Box outline = kettle(k, layout::kKettlePlaces[k]);
     EXPECT_TRUE(fingerReaching(carried, outline)) << "kettle " << k;

@@ -8,6 +8,7 @@
 #include "PackGeometry.h"
 #include "RoomChecks.h"
 #include "menus/MenusLayout.h"
+#include "rooms/LitterBin.h"
 #include "shell/DesignGrid.h"
 #include "shell/GameApplication.h"
 #include "shell/GameState.h"
@@ -85,11 +86,12 @@ TEST(LoadingScreenGeometry, DotsFollowTheWordOnScreen) {
 }
 
 TEST(SharedPiecesGeometry, DustBinMouthIsWhereLitterDrops) {
-  const Box bin = PackGeometry::spriteBox("KV_Dustbin.png", {895, 199});
-  EXPECT_NEAR(bin.y1, 271, 8) << "the bin's top edge should lie near the drop point";
-  EXPECT_TRUE(bin.contains(886, 260)) << "the hop ends inside the bin";
-  EXPECT_LE(bin.x1, 1024);
-  EXPECT_GE(PackGeometry::spriteBox("KV_Dustbin.png", {1500, 199}).x0, 1024) << "the waiting bin shows";
+  const Box bin = PackGeometry::spriteBox(LitterBin::kFile, point(LitterBin::kInPoint));
+  EXPECT_NEAR(bin.y1, LitterBin::kMouthPoint.y, 8) << "the bin's top edge should lie near the drop point";
+  EXPECT_TRUE(bin.contains(LitterBin::kLandingPoint.x, LitterBin::kLandingPoint.y)) << "the hop ends inside the bin";
+  EXPECT_LE(bin.x1, kLandscapeDesignSize.width);
+  EXPECT_GE(PackGeometry::spriteBox(LitterBin::kFile, point(LitterBin::kOutPoint)).x0, kLandscapeDesignSize.width)
+      << "the waiting bin shows";
 }
 
 TEST(SharedPiecesGeometry, ProbeIsInvisibleAndHandSized) {
