@@ -50,7 +50,6 @@ class RoomCleanning : public engine::Layer {
   int selectedLitter() const { return litter_.selected(); }
   int selectedTool() const { return selectedTool_; }
   bool isToolDone(int tool) const { return toolDone_[tool]; }
-  bool isTreated(int item) const { return treated_[item]; }
 
  private:
   void addProps();

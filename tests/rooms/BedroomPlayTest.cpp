@@ -198,7 +198,7 @@ TEST_F(BedroomPlayTest, TheTreaterTreatsThreeStainsLeavesAndTheRoomStaysFinished
     const float angleBefore = tool(kTreater)->rotation();
     move(treaterOn(m));
     treatedAt = now();
-    EXPECT_TRUE(room().isTreated(m));
+    EXPECT_TRUE(treated(m));
     EXPECT_EQ(room().selectedTool(), 0) << "the tool leaves the finger";
     EXPECT_FALSE(windowRing(m)->isVisible());
     secondsUntil(treatedAt + 0.25);

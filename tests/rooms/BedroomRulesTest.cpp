@@ -189,7 +189,7 @@ TEST_F(BedroomRulesTest, ATreatmentStartedMidGlideLandsBesideTheItem) {
   playToTool(3);
   letGoFarAndTouchAgain(kHome, {900, 100});
   move(treaterOn(3));
-  ASSERT_TRUE(room().isTreated(3));
+  ASSERT_TRUE(treated(3));
   seconds(0.5);
   EXPECT_AT(tool(kTreater), treatmentSpot(3).x, treatmentSpot(3).y);
   seconds(2.0);
@@ -279,9 +279,9 @@ TEST_F(BedroomRulesTest, ToolThreeTreatsOneItemPerPickUpAndNoItemTwice) {
   const std::size_t before = childrenNamed(&room(), "ToolComplete.plist").size();
   down(kHome);
   move(treaterOn(3));
-  ASSERT_TRUE(room().isTreated(3));
+  ASSERT_TRUE(treated(3));
   move(treaterOn(4));
-  EXPECT_FALSE(room().isTreated(4)) << "the tool left the finger with its treatment";
+  EXPECT_FALSE(treated(4)) << "the tool left the finger with its treatment";
   up(treaterOn(4));
   seconds(2.3);
   down(treatmentSpot(3));
@@ -292,8 +292,8 @@ TEST_F(BedroomRulesTest, ToolThreeTreatsOneItemPerPickUpAndNoItemTwice) {
   seconds(1.0);
   EXPECT_EQ(childrenNamed(&room(), "ToolComplete.plist").size(), before + 1) << "one celebration per treatment";
   move(treaterOn(4));
-  EXPECT_TRUE(room().isTreated(4));
-  EXPECT_FALSE(room().isTreated(5));
+  EXPECT_TRUE(treated(4));
+  EXPECT_FALSE(treated(5));
   EXPECT_FALSE(room().isToolDone(kTreater));
 }
 

@@ -31,6 +31,9 @@ engine::Sprite* BedroomTest::puddleRing(int puddle) const {
 engine::Sprite* BedroomTest::windowDirt(int item) const {
   return childSprite(room_, engine::numberedFile(kWindowDirtFormat, item));
 }
+bool BedroomTest::treated(int item) const {
+  return windowDirt(item)->numberOfRunningActions() > 0 || windowDirt(item)->scaleX() == 0;
+}
 engine::Sprite* BedroomTest::windowRing(int item) const { return childSprite(windowDirt(item), DirtRings::kFile); }
 engine::Sprite* BedroomTest::tool(int tool) const {
   return childSprite(room_, engine::numberedFile(kToolFormat, tool));

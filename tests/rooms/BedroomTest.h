@@ -40,6 +40,8 @@ class BedroomTest : public RoomFixture {
   engine::Sprite* windowRing(int item) const;
   engine::Sprite* tool(int tool) const;
   static engine::Vec2 treatmentSpot(int item) { return BedroomLayout::kTreatmentSpots[item]; }
+  // A treated window dirt item shrinks away: it is shrinking or gone.
+  bool treated(int item) const;
 
   // Picks litter item `item` at its home, waits for the bin and drops the item
   // into it; returns the time of the drop.
