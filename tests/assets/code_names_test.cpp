@@ -13,6 +13,9 @@
 
 #include "AssetPack.h"
 #include "menus/Level_screen.h"
+#include "menus/MenusLayout.h"
+#include "rooms/BathroomLayout.h"
+#include "rooms/GardenLayout.h"
 
 namespace fs = std::filesystem;
 
@@ -120,11 +123,11 @@ TEST(AssetNames, EveryFileOfThePackIsUsed) {
 }
 
 TEST(AssetNames, NumberedFormatsExpandOverTheirFiles) {
-  EXPECT_EQ(expand("BC_Dust_%d.png").size(), 7u);
+  EXPECT_EQ(expand(BathroomLayout::kDirtItemFormat).size(), std::size_t(BathroomLayout::kItemCount));
   // One thumbnail for each page of level selection.
-  EXPECT_EQ(expand("ls_level_%d.png").size(), std::size_t(Level_screen::kLastRoom));
-  EXPECT_EQ(expand("SettingItem%d.png").size(), 4u);
-  EXPECT_EQ(expand("GV_Dust_%d.png").size(), 15u);
+  EXPECT_EQ(expand(MenusLayout::LevelSelection::kThumbnailFormat).size(), std::size_t(Level_screen::kLastRoom));
+  EXPECT_EQ(expand(MenusLayout::Settings::kItemFormat).size(), 4u);
+  EXPECT_EQ(expand(GardenLayout::kLitterFormat).size(), std::size_t(GardenLayout::kLitterCount));
   EXPECT_TRUE(expand("NoSuch_%d.png").empty());
 }
 

@@ -16,6 +16,14 @@
 
 #include "AssetPack.h"
 #include "SoundDecoder.h"
+#include "menus/MenusLayout.h"
+#include "rooms/BathroomLayout.h"
+#include "rooms/BedroomLayout.h"
+#include "rooms/GardenLayout.h"
+#include "rooms/KitchenLayout.h"
+#include "rooms/SinkLayout.h"
+#include "rooms/ToiletLayout.h"
+#include "shell/DesignGrid.h"
 
 namespace fs = std::filesystem;
 
@@ -60,12 +68,14 @@ TEST(AssetPictures, DecodeAtTheirListedSize) {
 }
 
 TEST(AssetPictures, RoomBackgroundsAndScreensFillTheDesignArea) {
-  for (const char* name : {"BC_Bg.png", "GV_Bg.png", "RC_Bg.png", "KV_Bg.png", "TV_Bg.png", "SV_Bg.png",
-                           "Main_Screen.png", "ls_bg.png", "Splash_ScreenLevel.png"}) {
+  for (const char* name : {BathroomLayout::kBackground, GardenLayout::kBackground, BedroomLayout::kBackground,
+                           KitchenLayout::kBackground, ToiletLayout::kBackground, SinkLayout::kBackground,
+                           MenusLayout::Title::kBackground, MenusLayout::LevelSelection::kBackground,
+                           MenusLayout::Loading::kBackground}) {
     const AssetPack::Entry* e = pack().find(name);
     ASSERT_TRUE(e) << name;
-    EXPECT_EQ(e->width, 1024) << name;
-    EXPECT_EQ(e->height, 768) << name;
+    EXPECT_EQ(e->width, kLandscapeDesignSize.width) << name;
+    EXPECT_EQ(e->height, kLandscapeDesignSize.height) << name;
   }
 }
 
