@@ -8,6 +8,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "menus/MenusLayout.h"
 #include "menus/SettingPanel.h"
 #include "shell/GameState.h"
 
@@ -15,7 +16,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 kSettingsButton{65, 705};
+constexpr Vec2 kSettingsButton = MenusLayout::Settings::kButtonPoint;
 
 // Everything of the room a stray touch could change.
 struct RoomState {

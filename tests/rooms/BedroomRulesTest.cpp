@@ -5,6 +5,7 @@
 #include "BedroomTest.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
+#include "menus/MenusLayout.h"
 
 using engine::Vec2;
 using namespace BedroomLayout;
@@ -168,7 +169,7 @@ TEST_P(BedroomKeptSelection, AfterAReleaseADragStartingOnNoToolMovesTheSameToolA
 
 INSTANTIATE_TEST_SUITE_P(Starts, BedroomKeptSelection,
                          ::testing::Values(KeptCase{"nowhere", BedroomTest::kNowhere},
-                                           KeptCase{"settingsButton", {65, 705}}),
+                                           KeptCase{"settingsButton", MenusLayout::Settings::kButtonPoint}),
                          [](const auto& info) { return std::string(info.param.start); });
 
 // Moves stack: a glide left running beside a new drag would carry the tool past
