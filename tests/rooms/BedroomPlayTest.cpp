@@ -141,7 +141,7 @@ TEST_F(BedroomPlayTest, TheMopDriesThePuddlesAndHandsOver) {
   rub(mopOn(1), 255);
   EXPECT_EQ(puddle(1)->opacity(), 0);
   EXPECT_EQ(celebrations(), 0);
-  EXPECT_AT(tool(kMop), mopOn(1).x, mopOn(1).y - 100);
+  EXPECT_AT(tool(kMop), mopOn(1).x + kToolOffsets[kMop].x, mopOn(1).y + kToolOffsets[kMop].y);
   rub(mopOn(2), 1);
   expectBurstOn(puddle(1), 0);
   rub(mopOn(2), 254);
@@ -172,7 +172,7 @@ TEST_F(BedroomPlayTest, TheRubberCleansTwoWindowStainsAndHandsOver) {
   takeAudio();
   rub(rubberOn(1), 51);
   EXPECT_EQ(windowDirt(1)->opacity(), 0);
-  EXPECT_AT(tool(kRubber), rubberOn(1).x, rubberOn(1).y + 60);
+  EXPECT_AT(tool(kRubber), rubberOn(1).x + kToolOffsets[kRubber].x, rubberOn(1).y + kToolOffsets[kRubber].y);
   rub(rubberOn(2), 1);
   expectBurstOn(windowDirt(1), 2);
   rub(rubberOn(2), 49);

@@ -163,7 +163,7 @@ TEST_P(BedroomKeptSelection, AfterAReleaseADragStartingOnNoToolMovesTheSameToolA
   down(GetParam().at);
   EXPECT_EQ(effects(takeAudio(), "Tap_Sound.mp3"), GetParam().at == kNowhere ? 0 : 1) << "only the panel's own tap";
   move(mopOn(1));
-  EXPECT_AT(tool(kMop), mopOn(1).x, mopOn(1).y - 100);
+  EXPECT_AT(tool(kMop), mopOn(1).x + kToolOffsets[kMop].x, mopOn(1).y + kToolOffsets[kMop].y);
   EXPECT_EQ(puddle(1)->opacity(), 255 - 11);
 }
 

@@ -344,7 +344,7 @@ TEST_F(SinkScaledTest, PositionsFollowTheDesignGridAndTheToolsStartAndProbeOffse
   const Vec2 finger{1124, 441};
   move(finger);
   engine::Node* probe = childNamed(&room(), "CommonDummy.png");
-  EXPECT_AT(probe, finger.x - 90, finger.y + 69);
+  EXPECT_AT(probe, finger.x + kProbeOffset.x, finger.y + kProbeOffset.y);
   EXPECT_FLOAT_EQ(probe->scaleX(), 2.0f);
   EXPECT_FLOAT_EQ(probe->scaleY(), 1.5f);
   EXPECT_EQ(lather()->opacity(), 1);
