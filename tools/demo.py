@@ -27,9 +27,11 @@ from pathlib import Path
 
 from PIL import Image, ImageDraw
 
+from assets.layout_headers import load
+
 ROOT = Path(__file__).resolve().parent.parent
 FRAMES_PER_SECOND = 60
-DESIGN = (1024, 768)
+DESIGN = load("shell/DesignGrid.h").kLandscapeDesignSize
 # One shot every this many frames of game time: ten a second.
 SHOT_EVERY = 6
 SHOTS_PER_SECOND = FRAMES_PER_SECOND // SHOT_EVERY
