@@ -1,7 +1,8 @@
 """Composes every room from the pack at the rooms' own positions (design
-points, y up, read from the layout headers) and writes a contact sheet: the dirty rooms with their props,
-litter, dust bin and tools at rest, plus each tool once at a finger position
-where its probe (drawn as a dashed red box) lies on the dirt it cleans.
+points, y up, read from the layout headers) and writes a contact sheet: the
+dirty rooms with their props, litter, dust bin and tools at rest, plus each
+tool once at a finger position where its probe (drawn as a dashed red box)
+lies on the dirt it cleans.
 
 usage: python3 contact_sheet.py ASSET_DIR OUT.png
 """
@@ -10,21 +11,10 @@ import sys
 
 from PIL import Image, ImageDraw
 
+from game_layouts import BATHROOM, BEDROOM, BIN, BUBBLE, GARDEN, KITCHEN, MENUS, PROBE, RING, SINK, TOILET, TRAY_PANEL
 from layout_headers import load
 
-BATHROOM = load("rooms/BathroomLayout.h").BathroomLayout
-BEDROOM = load("rooms/BedroomLayout.h").BedroomLayout
-GARDEN = load("rooms/GardenLayout.h").GardenLayout
-KITCHEN = load("rooms/KitchenLayout.h").KitchenLayout
-SINK = load("rooms/SinkLayout.h").SinkLayout
-TOILET = load("rooms/ToiletLayout.h").ToiletLayout
-MENUS = load("menus/MenusLayout.h").MenusLayout
-BIN = load("rooms/LitterBin.h").LitterBin
-PROBE = load("rooms/Probe.h").Probe
-RING = load("rooms/DirtRings.h").DirtRings.kFile
-TRAY_PANEL = load("rooms/ToolTray.h").ToolTray.kBackgroundFile
 PHONE_INSET = load("shell/GameApplication.h").GameApplication.kPhoneInset
-BUBBLE = load("rooms/Bubbles.h").Bubbles.kFile
 LEVELS = load("menus/Level_screen.h").Level_screen
 DESIGN = load("shell/DesignGrid.h")
 W, H = DESIGN.kLandscapeDesignSize
