@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "engine/Vec2.h"
@@ -82,5 +83,20 @@ inline constexpr float kLeaveSpacing = 1.15f;
 inline constexpr float kSoundSpacing = 2.3f;
 inline constexpr float kJumpHeight = 30;
 }  // namespace Settings
+
+// The menus' pictures in the order a child meets them after the splash, read
+// ahead before the rest of the pack.
+inline constexpr std::array kMetFirst{Title::kBackground,
+                                      Title::kSparkle,
+                                      Title::kTitle,
+                                      Title::kPlayButton,
+                                      Title::kAudibleImage,
+                                      Title::kMutedImage,
+                                      Loading::kBackground,
+                                      Loading::kDot,
+                                      LevelSelection::kBackground,
+                                      LevelSelection::kHomeButton,
+                                      LevelSelection::kNextArrow,
+                                      LevelSelection::kPreviousArrow};
 
 }  // namespace MenusLayout

@@ -1,6 +1,7 @@
 #include "screens/ScreenTable.h"
 
 #include "engine/Node.h"
+#include "menus/MenusLayout.h"
 #include "menus/SettingPanel.h"
 #include "menus/SplashScreen.h"
 #include "rooms/RoomTable.h"
@@ -15,3 +16,5 @@ void ScreenTable::install() {
     room->addChild(global, z);
   };
 }
+
+std::span<const char* const> ScreenTable::shownFirst() { return MenusLayout::kMetFirst; }

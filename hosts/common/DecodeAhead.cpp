@@ -1,9 +1,11 @@
 #include "hosts/common/DecodeAhead.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "engine/Assets.h"
+#include "engine/ParticleDescription.h"
 #include "engine/Texture.h"
 #include "engine/TextureCache.h"
 
@@ -14,6 +16,7 @@ namespace {
 constexpr double kFirstStepSeconds = 0.0005;
 constexpr double kFirstUploadSecondsPerPixel = 4e-9;
 constexpr double kPixelsToLearnFrom = 256.0 * 256.0;
+constexpr std::string_view kParticlesSuffix = ".plist";
 
 // What the next slice may cost: a slower one is believed at once, faster ones
 // bring the estimate down slowly, so one slice the machine held up does not
@@ -33,9 +36,10 @@ DecodeAhead::DecodeAhead(Upload upload, Clock now, std::uint64_t countsPerSecond
 
 DecodeAhead::~DecodeAhead() = default;
 
-void DecodeAhead::queuePack() {
+void DecodeAhead::queuePack(std::span<const char* const> first) {
+  pending_.assign(first.begin(), first.end());
   for (std::string& name : engine::Assets::pictureNames()) {
-    if (!engine::TextureCache::instance().contains(name)) pending_.push_back(std::move(name));
+    if (std::find(first.begin(), first.end(), name) == first.end()) pending_.push_back(std::move(name));
   }
 }
 
@@ -71,6 +75,10 @@ void DecodeAhead::startNext() {
     pending_.pop_front();
     // A scene may have asked for it meanwhile; then it is decoded already.
     if (engine::TextureCache::instance().contains(name)) continue;
+    if (name.ends_with(kParticlesSuffix)) {
+      readParticles(name);
+      return;
+    }
     // What cannot be read is left to the scene that asks for it, which warns.
     auto bytes = engine::Assets::read(name);
     if (!bytes) continue;
@@ -84,6 +92,13 @@ void DecodeAhead::startNext() {
     currentName_ = std::move(name);
     current_ = std::make_unique<ProgressivePicture>(currentName_, std::move(*bytes));
   }
+}
+
+// A particle description, parsed now so the scene that starts its emitter does
+// not, and its picture next.
+void DecodeAhead::readParticles(const std::string& name) {
+  const auto description = engine::ParticleDescription::load(name);
+  if (description && !description->textureFile.empty()) pending_.push_front(description->textureFile);
 }
 
 void DecodeAhead::stop() {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "hosts/common/ProgressivePicture.h"
@@ -27,8 +28,10 @@ class DecodeAhead {
   DecodeAhead(Upload upload, Clock now, std::uint64_t countsPerSecond);
   ~DecodeAhead();
 
-  // Queues every picture of the asset folder that is not decoded yet.
-  void queuePack();
+  // Queues every picture of the asset folder that is not decoded yet, after the
+  // names in `first` (what the next screen shows): pictures, and particle
+  // descriptions, read ahead with their picture.
+  void queuePack(std::span<const char* const> first = {});
   // Works slice by slice while the next slice is expected to end before `deadline`.
   void workUntil(std::uint64_t deadline);
   bool done() const { return !current_ && pending_.empty() && toUpload_.empty(); }
@@ -37,6 +40,7 @@ class DecodeAhead {
   void startNext();
   // Leaves the pictures not decoded yet to the scenes that ask for them.
   void stop();
+  void readParticles(const std::string& name);
   void decodeStep();
   void uploadNext();
   std::uint64_t uploadEstimate() const;

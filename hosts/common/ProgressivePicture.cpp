@@ -27,15 +27,20 @@ ProgressivePicture::ProgressivePicture(std::string name, std::vector<std::uint8_
 
 ProgressivePicture::~ProgressivePicture() { png_destroy_read_struct(&png_, info_ ? &info_ : nullptr, nullptr); }
 
+// Fed in small pieces so that a flat stretch, where a few bytes make many rows,
+// still ends the step after about kStepPixels.
 bool ProgressivePicture::step() {
   if (complete_ || failed_) return false;
-  const std::size_t count = std::min(kStepBytes, bytes_.size() - fed_);
-  if (count == 0 || !feed(count)) {
-    failed_ = true;
-    return false;
+  const std::size_t rowsBefore = rows_;
+  const std::size_t end = std::min(bytes_.size(), fed_ + kStepBytes);
+  if (fed_ == end) failed_ = true;
+  while (!failed_ && !complete_ && fed_ < end &&
+         (rows_ - rowsBefore) * static_cast<std::size_t>(width_) < kStepPixels) {
+    const std::size_t count = std::min(kFeedBytes, end - fed_);
+    if (!feed(count)) failed_ = true;
+    fed_ += count;
   }
-  fed_ += count;
-  return !complete_;
+  return !complete_ && !failed_;
 }
 
 // libpng reports errors by jumping back here; nothing on this frame needs unwinding.
@@ -49,6 +54,7 @@ std::shared_ptr<engine::Texture> ProgressivePicture::take() {
   if (!complete_ || failed_) return nullptr;
   complete_ = false;
   failed_ = true;
+  rgba_.resize(size());
   return std::make_shared<engine::Texture>(name_, width_, height_, std::move(rgba_), false);
 }
 
@@ -65,13 +71,19 @@ void ProgressivePicture::onInfo(png_structp png, png_infop info) {
   png_read_update_info(png, info);
   self->width_ = static_cast<int>(png_get_image_width(png, info));
   self->height_ = static_cast<int>(png_get_image_height(png, info));
-  self->rgba_.assign(static_cast<std::size_t>(self->width_) * static_cast<std::size_t>(self->height_) * 4, 0);
+  // Rows are zeroed as the reader reaches them, not all here: clearing a whole
+  // background at once takes a slow phone's frame.
+  self->rgba_.clear();
+  self->rgba_.reserve(self->size());
 }
 
 void ProgressivePicture::onRow(png_structp png, png_bytep row, png_uint_32 rowNumber, int) {
   auto* self = static_cast<ProgressivePicture*>(png_get_progressive_ptr(png));
+  ++self->rows_;
   if (!row || rowNumber >= static_cast<png_uint_32>(self->height_)) return;
   const std::size_t stride = static_cast<std::size_t>(self->width_) * 4;
+  // Interlaced passes reach rows out of order; what lies between starts blank.
+  self->rgba_.resize(std::max(self->rgba_.size(), (rowNumber + 1) * stride));
   png_progressive_combine_row(png, self->rgba_.data() + rowNumber * stride, row);
 }
 

@@ -1,8 +1,8 @@
 #include "hosts/desktop/DesktopHost.h"
 
+#include <SDL_image.h>
 #include <dlfcn.h>
 #include <link.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -128,7 +128,7 @@ int DesktopHost::run() {
   TextureStore& store = scene_->textures();
   DecodeAhead ahead([&store](const auto& texture) { store.get(texture); }, SDL_GetPerformanceCounter,
                     clock.countsPerSecond());
-  ahead.queuePack();
+  ahead.queuePack(ScreenTable::shownFirst());
   // The splash shows at once, not when the first frame falls due; nor does
   // decoding ahead come before it.
   drawFrame();

@@ -13,8 +13,8 @@
 #include "engine/JavaBridge.h"
 #include "engine/Random.h"
 #include "engine/View.h"
-#include "hosts/common/NodeJson.h"
 #include "hosts/common/DecodeAhead.h"
+#include "hosts/common/NodeJson.h"
 #include "hosts/common/SceneQuads.h"
 #include "hosts/web/PageCalls.h"
 #include "hosts/web/WebAudio.h"
@@ -130,7 +130,7 @@ void WebHost::launch() {
         if (renderer_) renderer_->prepare(texture);
       },
       nowMicroseconds, 1'000'000);
-  ahead_->queuePack();
+  ahead_->queuePack(ScreenTable::shownFirst());
 }
 
 void WebHost::animationFrame() {

@@ -1,6 +1,6 @@
 #include <SDL.h>
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include "engine/Assets.h"
 #include "engine/Director.h"
 #include "engine/DrawingOrder.h"
+#include "engine/ParticleDescription.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -26,6 +27,7 @@
 #include "hosts/render/TextureStore.h"
 #include "menus/Level_screen.h"
 #include "menus/MenusLayout.h"
+#include "screens/ScreenTable.h"
 #include "shell/GameState.h"
 
 namespace {
@@ -69,6 +71,52 @@ TEST(ProgressivePicture, ACutOrForeignFileGivesNothing) {
   }
 }
 
+// A flat picture makes many rows from few bytes: a step still stops after
+// about its share of pixels, and the pixels are those of the engine's decoder.
+TEST(ProgressivePicture, AFlatPictureIsCutByPixelsNotOnlyByBytes) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("pellinqua-flat-" + std::to_string(::getpid()) + ".png");
+  constexpr int kSide = 2048;
+  ASSERT_TRUE(writeBlankPicture(file, kSide));
+  engine::Assets::setFolder(file.parent_path());
+  const auto bytes = engine::Assets::read(file.filename().string());
+  std::filesystem::remove(file);
+  ASSERT_TRUE(bytes);
+  ASSERT_LT(bytes->size(), 4 * ProgressivePicture::kStepBytes) << "a few byte slices would cover it";
+  // One piece handed to the reader makes at most this many rows: deflate's 1,032 to 1.
+  const std::size_t rowsPerFeed = ProgressivePicture::kFeedBytes * 1032 / (kSide / 8 + 1) + 1;
+  ProgressivePicture picture("flat.png", *bytes);
+  std::size_t steps = 1;
+  while (picture.step()) ++steps;
+  EXPECT_GE(steps, std::size_t{kSide} * kSide / (ProgressivePicture::kStepPixels + rowsPerFeed * kSide));
+  std::string problem;
+  const auto whole = engine::Texture::decode("flat.png", *bytes, problem);
+  const auto piecewise = picture.take();
+  ASSERT_TRUE(piecewise && whole) << problem;
+  EXPECT_TRUE(piecewise->pixels() == whole->pixels());
+}
+
+// The menus' pictures come before the rest of the pack, a particle
+// description's picture with it.
+TEST(DecodeAheadOrder, TheNamesGivenFirstAreReadyBeforeAnyOtherPicture) {
+  engine::TextureCache& cache = engine::TextureCache::instance();
+  cache.clear();
+  HeadlessSession session({});
+  const auto particles = engine::ParticleDescription::load(MenusLayout::Title::kSparkle);
+  ASSERT_TRUE(particles && !particles->textureFile.empty());
+  std::set<std::string> first{particles->textureFile};
+  for (const char* name : MenusLayout::kMetFirst) {
+    if (std::string_view(name).ends_with(".png")) first.insert(name);
+  }
+  std::uint64_t now = 0;
+  std::set<std::string> uploaded;
+  DecodeAhead ahead([&](const auto& texture) { uploaded.insert(texture->name()); }, [&] { return ++now; }, 1'000'000);
+  ahead.queuePack(ScreenTable::shownFirst());
+  while (!ahead.done() && uploaded.size() < first.size()) ahead.workUntil(now + 2);  // one slice a call
+  EXPECT_EQ(uploaded, first);
+  cache.clear();
+}
+
 // A host's frame loop on a virtual clock: before each frame the decoding ahead
 // gets the time a frame leaves over; then the frame runs and every picture the
 // drawn scene shows must already be decoded and uploaded, so no frame pays for it.
@@ -88,9 +136,8 @@ class DecodeAheadThroughTheGame : public ::testing::Test {
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     ASSERT_TRUE(renderer_) << SDL_GetError();
     store_ = std::make_unique<TextureStore>(renderer_, DecodedPixels::Release);
-    ahead_ = std::make_unique<DecodeAhead>(
-        [this](const auto& texture) { store_->get(texture); }, [this] { return now_ += kClockStep; },
-        kCountsPerSecond);
+    ahead_ = std::make_unique<DecodeAhead>([this](const auto& texture) { store_->get(texture); },
+                                           [this] { return now_ += kClockStep; }, kCountsPerSecond);
     session_->launch();
     ahead_->queuePack();
   }
