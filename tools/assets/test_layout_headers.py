@@ -81,7 +81,8 @@ class LayoutHeaderReaderTest(unittest.TestCase):
                 declared = len(re.findall(r"\bconstexpr\b", text)) - len(_FUNCTION.findall(text))
                 self.assertEqual(_count(header), declared)
                 # The menus' thumbnail prefix is a function's result; the tools use the format itself.
-                self.assertEqual(_names(header, "_unreadable") - {"kThumbnailPrefix"}, set())
+                # The order pictures are decoded ahead in is the hosts' alone; no tool draws it.
+                self.assertEqual(_names(header, "_unreadable") - {"kThumbnailPrefix", "kMetFirst"}, set())
 
 
 _FUNCTION = re.compile(r"\bconstexpr\s[\w:<>\s]*?\w+\s*\(")
