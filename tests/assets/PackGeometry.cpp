@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AssetPack.h"
+#include "rooms/Probe.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ Box PackGeometry::spriteBox(const std::string& picture, Point pos, Point anchor,
 }
 
 Box PackGeometry::probeBox(Point finger, Point offset, double scale) {
-  return spriteBox("CommonDummy.png", {finger.x + offset.x, finger.y + offset.y}, {0.5, 0.5}, scale);
+  return spriteBox(Probe::kFile, {finger.x + offset.x, finger.y + offset.y}, {0.5, 0.5}, scale);
 }
 
 Box PackGeometry::workingEnd(const std::string& picture) {

@@ -10,6 +10,7 @@
 #include "RoomChecks.h"
 #include "ToolGrip.h"
 #include "rooms/KitchenLayout.h"
+#include "rooms/ToolTray.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST(KitchenGeometry, EachKettleCanBeCarriedOntoItsOutline) {
       << "the outlines overlap";
   EXPECT_FALSE(kettle(1, layout::kTraySlots[1]).intersects(kettle(2, layout::kTraySlots[2])))
       << "the kettles overlap in the tray";
-  const Box tray = PackGeometry::spriteBox("Common_Pannel.png", point(layout::kTrayBackgroundPoint));
+  const Box tray = PackGeometry::spriteBox(ToolTray::kBackgroundFile, point(layout::kTrayBackgroundPoint));
   for (int k = 1; k <= layout::kKettleCount; ++k) {
     EXPECT_TRUE(tray.contains(layout::kTraySlots[k].x, layout::kTraySlots[k].y));
   }

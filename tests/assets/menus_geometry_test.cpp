@@ -9,6 +9,7 @@
 #include "RoomChecks.h"
 #include "menus/MenusLayout.h"
 #include "rooms/LitterBin.h"
+#include "rooms/Probe.h"
 #include "shell/DesignGrid.h"
 #include "shell/GameApplication.h"
 #include "shell/GameState.h"
@@ -95,15 +96,15 @@ TEST(SharedPiecesGeometry, DustBinMouthIsWhereLitterDrops) {
 }
 
 TEST(SharedPiecesGeometry, ProbeIsInvisibleAndHandSized) {
-  const Point s = PackGeometry::size("CommonDummy.png");
+  const Point s = PackGeometry::size(Probe::kFile);
   EXPECT_GE(s.x, 60);
   EXPECT_LE(s.x, 100);
   EXPECT_EQ(s.x, s.y);
   const Box all{0, 0, s.x, s.y};
-  EXPECT_EQ(PackGeometry::opaqueShare("CommonDummy.png", all), 0.0);
+  EXPECT_EQ(PackGeometry::opaqueShare(Probe::kFile, all), 0.0);
   double strongest = 0;
   for (int y = 0; y < int(s.y); ++y) {
-    for (int x = 0; x < int(s.x); ++x) strongest = std::max(strongest, PackGeometry::alphaAt("CommonDummy.png", x, y));
+    for (int x = 0; x < int(s.x); ++x) strongest = std::max(strongest, PackGeometry::alphaAt(Probe::kFile, x, y));
   }
   EXPECT_EQ(strongest, 0.0);
 }

@@ -18,6 +18,7 @@
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "engine/Warnings.h"
+#include "menus/MenusLayout.h"
 
 namespace fs = std::filesystem;
 using engine::Sprite;
@@ -71,7 +72,7 @@ class BrokenPictureFolder {
                       fs::copy_options::overwrite_existing);
       }
       fs::create_directories(packIn(path_, picture.file));
-      fs::copy_file(path_ / picture.file, packIn(path_, picture.file) / "vantrell_splashscren.png",
+      fs::copy_file(path_ / picture.file, packIn(path_, picture.file) / MenusLayout::Splash::kLogo,
                     fs::copy_options::overwrite_existing);
     }
   }
@@ -125,7 +126,7 @@ TEST_P(BrokenSplashLogoTest, TheGamePlaysOnToTheMainScreen) {
   const engine::Scene* scene = engine::Director::instance().runningScene();
   ASSERT_FALSE(scene->children().empty());
   EXPECT_EQ(scene->children().front()->className(), "MainScreen");
-  EXPECT_EQ(warningsAbout("vantrell_splashscren.png").size(), 1u);
+  EXPECT_EQ(warningsAbout(MenusLayout::Splash::kLogo).size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachBrokenPicture, BrokenSplashLogoTest, ::testing::ValuesIn(kBrokenPictures),

@@ -4,13 +4,22 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "DriverHands.h"
 #include "EngineTest.h"
+#include "engine/FileNames.h"
 #include "hosts/headless/DriverSession.h"
 #include "menus/Level_screen.h"
+#include "menus/MenusLayout.h"
 
 using nlohmann::json;
+using engine::Vec2;
+namespace Title = MenusLayout::Title;
+namespace LevelSelection = MenusLayout::LevelSelection;
 
 namespace {
+
+std::string tapAt(Vec2 point) { return DriverHands::at("tap", {point.x, point.y}); }
+std::string findLine(const std::string& file) { return "find " + file; }
 
 class DriverScriptTest : public ::testing::Test {
  protected:
@@ -26,7 +35,7 @@ class DriverScriptTest : public ::testing::Test {
   }
   std::string scene() { return run("scene")["scene"]; }
   json state() { return run("state")["state"]; }
-  std::string image(const std::string& name) { return run("find " + name)["nodes"][0]["image"]; }
+  std::string image(const std::string& name) { return run(findLine(name))["nodes"][0]["image"]; }
 
   DriverSession driver{fixtures()};
 };
@@ -38,11 +47,11 @@ TEST_F(DriverScriptTest, ReachesLevelSelectionPagesThroughTheRoomsAndMutesFromTh
   run("wait 2.0");
   EXPECT_EQ(scene(), "MainScreen");
 
-  run("tap 524 143");
+  run(tapAt(Title::kSoundPoint));
   EXPECT_TRUE(state()["isSoundOn"].get<bool>());
-  EXPECT_EQ(run("find btn_Sound_Off.png")["nodes"].size(), 1u);
+  EXPECT_EQ(run(findLine(Title::kMutedImage))["nodes"].size(), 1u);
   run("wait 1.2");
-  run("tap 524 143");
+  run(tapAt(Title::kSoundPoint));
   EXPECT_FALSE(state()["isSoundOn"].get<bool>());
   const json sound = run("audio")["events"];
   ASSERT_GE(sound.size(), 4u);
@@ -50,7 +59,7 @@ TEST_F(DriverScriptTest, ReachesLevelSelectionPagesThroughTheRoomsAndMutesFromTh
   EXPECT_EQ(sound[sound.size() - 1]["value"], 0.5);
   run("bridge");
 
-  const double pressed = run("tap 524 324")["t"];
+  const double pressed = run(tapAt(Title::kPlayPoint))["t"];
   const json during = run("scene");
   EXPECT_EQ(during["scene"], "SplashScreenForLevel");
   EXPECT_TRUE(during["transition"].get<bool>());
@@ -70,18 +79,19 @@ TEST_F(DriverScriptTest, ReachesLevelSelectionPagesThroughTheRoomsAndMutesFromTh
 
   run("wait 1.0");
   for (int room = Level_screen::kFirstRoom + 1; room <= Level_screen::kLastRoom; ++room) {
-    run("tap 913 391");
+    run(tapAt(LevelSelection::kNextPoint));
     run("wait 1.3");
     EXPECT_EQ(state()["level_count"], room);
-    EXPECT_EQ(image("ls_level_" + std::to_string(room) + ".png"), "ls_level_" + std::to_string(room) + ".png");
+    const std::string thumbnail = engine::numberedFile(LevelSelection::kThumbnailFormat, room);
+    EXPECT_EQ(image(thumbnail), thumbnail);
   }
-  EXPECT_EQ(run("find ls_next.png")["nodes"][0]["opacity"], Level_screen::kDimmedOpacity);
+  EXPECT_EQ(run(findLine(LevelSelection::kNextArrow))["nodes"][0]["opacity"], Level_screen::kDimmedOpacity);
   for (int room = Level_screen::kLastRoom - 1; room >= Level_screen::kFirstRoom; --room) {
-    run("tap 87 386");
+    run(tapAt(LevelSelection::kPreviousPoint));
     run("wait 1.3");
     EXPECT_EQ(state()["level_count"], room);
   }
-  EXPECT_EQ(run("find ls_prev.png")["nodes"][0]["opacity"], Level_screen::kDimmedOpacity);
+  EXPECT_EQ(run(findLine(LevelSelection::kPreviousArrow))["nodes"][0]["opacity"], Level_screen::kDimmedOpacity);
 
   run("key back");
   run("wait 0.5");
@@ -94,11 +104,12 @@ TEST(DriverScriptMissingAssets, EveryScreenRunsOnPlaceholdersWhenNoFileIsThere) 
   HeadlessSession::Options options;
   options.assets = empty;
   DriverSession driver(options);
-  for (const char* line :
-       {"launch", "wait 2", "tap 524 324", "wait 7", "tap 913 391", "wait 1.3", "key back", "wait 1"}) {
+  for (const std::string& line : {std::string("launch"), std::string("wait 2"), tapAt(Title::kPlayPoint),
+                                  std::string("wait 7"), tapAt(LevelSelection::kNextPoint), std::string("wait 1.3"),
+                                  std::string("key back"), std::string("wait 1")}) {
     EXPECT_TRUE(json::parse(driver.execute(line))["ok"].get<bool>()) << line;
   }
-  const json reply = json::parse(driver.execute("find Main_Screen.png"));
+  const json reply = json::parse(driver.execute(findLine(Title::kBackground)));
   ASSERT_EQ(reply["nodes"].size(), 1u);
   EXPECT_EQ(reply["nodes"][0]["w"], 64);
   std::filesystem::remove_all(empty);
