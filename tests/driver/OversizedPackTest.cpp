@@ -20,6 +20,7 @@
 #include "DriverHands.h"
 #include "engine/Texture.h"
 #include "engine/TextureCache.h"
+#include "shell/DesignGrid.h"
 #include "shell/GameState.h"
 
 namespace fs = std::filesystem;
@@ -111,7 +112,9 @@ GardenRun playTheGarden(const fs::path& assets) {
   hands.openRoom(kGarden, "GardenView");
   collectPictures(hands.run("tree")["tree"], run.pictures);
   run.screenshots.push_back(driver.run("screenshot " + shot.string()));
-  for (const char* line : {"tap 512 384", "tap 200 200", "wait 1"}) hands.run(line);
+  hands.run(DriverHands::at("tap", {kDesignCentre.x, kDesignCentre.y}));
+  hands.run("tap 200 200");
+  hands.run("wait 1");
   run.screenshots.push_back(driver.run("screenshot " + shot.string()));
   run.scene = hands.scene();
   hands.run("key back");
