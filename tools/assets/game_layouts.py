@@ -17,3 +17,4 @@ PROBE = load("rooms/Probe.h").Probe
 RING = load("rooms/DirtRings.h").DirtRings.kFile
 TRAY_PANEL = load("rooms/ToolTray.h").ToolTray.kBackgroundFile
 BUBBLE = load("rooms/Bubbles.h").Bubbles.kFile
+GRID = load("shell/DesignGrid.h")

@@ -6,6 +6,8 @@ usage: python3 particles.py OUT_DIR
 import os
 import sys
 
+from game_layouts import GRID
+
 INTEGER_KEYS = {"maxParticles", "emitterType", "blendFuncSource", "blendFuncDestination"}
 
 DEFAULTS = {
@@ -67,7 +69,8 @@ EFFECTS = {
     "bg_sparkle": dict(
         maxParticles=40, duration=-1.0, particleLifespan=2.0, particleLifespanVariance=0.8,
         angle=90.0, angleVariance=180.0, speed=12.0, speedVariance=8.0,
-        sourcePositionVariancex=512.0, sourcePositionVariancey=384.0,
+        # spread over the whole screen, about its centre
+        sourcePositionVariancex=GRID.kDesignCentre[0], sourcePositionVariancey=GRID.kDesignCentre[1],
         startParticleSize=34.0, startParticleSizeVariance=18.0, finishParticleSize=6.0,
         rotationStartVariance=45.0, rotationEnd=90.0,
         startColorAlpha=0.9, finishColorAlpha=0.0,

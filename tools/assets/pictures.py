@@ -16,7 +16,7 @@ from svgkit import (OUTLINE, Svg, circle, darker, group, highlight, label, light
 def room_thumbnail(number, color):
     def draw(s):
         w, h = s.w, s.h
-        inner = Svg(1024, 768, "t%d" % number)
+        inner = Svg(rooms.W, rooms.H, "t%d" % number)
         rooms.ROOMS[number](inner)
         for (x, y, c, seed) in ((300, 300, o.MUD, 1), (620, 220, o.GRIME, 2), (800, 450, o.MUD, 3)):
             sub = Svg(140, 110, "d%d%d" % (number, seed))
@@ -27,8 +27,8 @@ def room_thumbnail(number, color):
         s.defs.append('<clipPath id="thumbclip"><rect x="18" y="18" width="%d" height="%d" rx="26"/></clipPath>' % (w - 36, h - 36))
         s.add(rect(6, 10, w - 12, h - 12, darker(color, .35), rx=36, stroke=None))
         s.add(rect(6, 6, w - 12, h - 12, s.shade(color), rx=36, sw=7))
-        s.add('<g clip-path="url(#thumbclip)"><svg x="18" y="18" width="%d" height="%d" viewBox="0 0 1024 768" '
-              'preserveAspectRatio="none">%s</svg></g>' % (w - 36, h - 36, "".join(inner.body)))
+        s.add('<g clip-path="url(#thumbclip)"><svg x="18" y="18" width="%d" height="%d" viewBox="0 0 %d %d" '
+              'preserveAspectRatio="none">%s</svg></g>' % (w - 36, h - 36, rooms.W, rooms.H, "".join(inner.body)))
         s.add(rect(18, 18, w - 36, h - 36, "none", rx=26, sw=5))
         s.add(rounded_star(w - 40, 40, 26, 12, "#ffe066", sw=4))
     return draw
@@ -80,7 +80,7 @@ def tex_drop(s):
 
 
 def bg(fn):
-    return (1024, 768, fn)
+    return (rooms.W, rooms.H, fn)
 
 
 # name -> (width, height, draw[, working end in svg pixels])

@@ -7,10 +7,11 @@ their dirt, tools and props.
 import math
 import random
 
+from game_layouts import GRID
 from svgkit import (OUTLINE, blob, circle, darker, ellipse, group, highlight, label, lighter, line, path, poly,
                     rect, rounded_star, f, star_points)
 
-W, H = 1024, 768
+W, H = GRID.kLandscapeDesignSize
 
 
 def Y(y):
