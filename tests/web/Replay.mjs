@@ -53,7 +53,7 @@ function isQuestion(line) {
 // `turnWhen(scene, touchesInScene)` says when to turn the device (between
 // touches); `afterLook(scene)` runs after each look at the whole tree.
 export async function replay(game, { lines, answers }, { turnWhen = () => false, afterLook = async () => {} } = {}) {
-  const design = [1024, 768];
+  const { design } = await game.report();
   let due = 0;
   const runDue = async () => {
     if (due > 0) await game.frames(due, { drawn: false });

@@ -292,7 +292,8 @@ describe('the game page', () => {
       isMobile: true });
     game = await GamePage.open(portrait, `${origin}?seed=${SEED}&clock=manual&utm_source=shared-link`, upright,
       watch);
-    assert.deepEqual((await game.report()).design, [1024, 768], 'the launch is handed a landscape window');
+    const [designWidth, designHeight] = (await game.report()).design;
+    assert.ok(designWidth > designHeight, `the launch is handed a landscape window, not ${designWidth} x ${designHeight}`);
     await compareTitleWithSdl('title-upright');
     await portrait.close();
     game = sideways;
@@ -348,11 +349,12 @@ describe('the game page', () => {
     });
     try {
       await stormy.waitForScene('MainScreen', 5);
+      const { design } = await stormy.report();
       // Ten fingers down, dragged and lifted in a rush, with no frame between.
       for (let round = 0; round < 5; round += 1) {
-        for (let id = 1; id <= 10; id += 1) await stormy.down(id, [90 * id, 700 - 10 * round], [1024, 768]);
+        for (let id = 1; id <= 10; id += 1) await stormy.down(id, [90 * id, 700 - 10 * round], design);
         for (let step = 0; step < 5; step += 1) {
-          for (let id = 1; id <= 10; id += 1) await stormy.move(id, [90 * id + 7 * step, 690 - 10 * round], [1024, 768]);
+          for (let id = 1; id <= 10; id += 1) await stormy.move(id, [90 * id + 7 * step, 690 - 10 * round], design);
         }
         for (let id = 1; id <= 10; id += 1) await stormy.up(id);
       }
