@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 #include "BedroomPlayer.h"
@@ -48,12 +49,18 @@ TEST_F(BedroomRealPackTest, AChildCleansTheBedroomFromLevelSelection) {
 // A litter item carried far and caught again with a tap on its glide home: it
 // ends at home, not beyond the window's edge, and the bedroom can be finished.
 TEST_F(BedroomRealPackTest, LitterCaughtOnItsGlideHomeStaysReachable) {
-  for (const char* line : {"launch", "wait 4", "tap 524 324", "wait 8.2", "tap 913 391", "wait 1.4", "tap 512 384",
-                           "wait 2.5", "drag 771 220 60 220 20 0.33", "frames 9", "tap 415 220", "wait 1"}) {
-    run(line);
-  }
-  ASSERT_EQ(scene(), "RoomCleanning");
+  openRoom(2, "RoomCleanning");
+  run("wait 1");
   const engine::Vec2 home = BedroomLayout::kLitterHomes[2];
+  // Carried to the left edge; nine frames into its glide home it is about halfway.
+  const Point far{60, home.y}, halfway{(far.x + home.x) / 2, home.y};
+  std::ostringstream drag;
+  drag << "drag " << home.x << ' ' << home.y << ' ' << far.x << ' ' << far.y << " 20 0.33";
+  run(drag.str());
+  run("frames 9");
+  run(at("tap", halfway));
+  run("wait 1");
+  ASSERT_EQ(scene(), "RoomCleanning");
   const json item = node(engine::numberedFile(BedroomLayout::kLitterFormat, 2));
   EXPECT_EQ(item["x"], home.x);
   EXPECT_EQ(item["y"], home.y);
@@ -67,15 +74,23 @@ TEST_F(BedroomRealPackTest, AToolTakenAgainByARestingFingerStaysBesideIt) {
   ASSERT_TRUE(child_.playNextStage());
   ASSERT_TRUE(child_.playNextStage());
   run("wait 1.0");
-  for (const char* line : {"down 146 244 0", "move 500 400 0", "frames 1", "down 800 100 1", "move 820 120 1",
-                           "frames 1", "up 820 120 1", "move 520 420 0", "frames 30"}) {
-    run(line);
-  }
-  const engine::Vec2 held = engine::Vec2{520, 420} + BedroomLayout::kToolOffsets[BedroomLayout::kRubber];
+  const engine::Vec2 rest = BedroomLayout::kToolPoints[BedroomLayout::kHome];
+  const Point resting{500, 400}, other{800, 100}, otherMoved{820, 120}, takenAgain{520, 420};
+  run(at("down", {rest.x, rest.y}) + " 0");
+  run(at("move", resting) + " 0");
+  run("frames 1");
+  run(at("down", other) + " 1");
+  run(at("move", otherMoved) + " 1");
+  run("frames 1");
+  run(at("up", otherMoved) + " 1");
+  run(at("move", takenAgain) + " 0");
+  run("frames 30");
+  const engine::Vec2 held =
+      engine::Vec2{float(takenAgain.x), float(takenAgain.y)} + BedroomLayout::kToolOffsets[BedroomLayout::kRubber];
   const json tool = node(toolFile(BedroomLayout::kRubber));
   EXPECT_NEAR(tool["x"].get<double>(), held.x, 0.01);
   EXPECT_NEAR(tool["y"].get<double>(), held.y, 0.01);
-  run("up 520 420 0");
+  run(at("up", takenAgain) + " 0");
   EXPECT_TRUE(child_.finish());
 }
 
