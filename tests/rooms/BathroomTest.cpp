@@ -36,9 +36,7 @@ engine::ParticleSystem* BathroomTest::sprayEmitter() const {
 Vec2 BathroomTest::toolPosition(int entry) { return designPoint(kToolPoints[entry]); }
 
 int BathroomTest::heldTool(Vec2 to, int id) {
-  std::vector<engine::Sprite*> tools(kToolCount + 1);
-  for (int j = 1; j <= kToolCount; ++j) tools[j] = tool(j);
-  return carriedTo(to, tools, {}, id);
+  return carriedTo(to, kToolCount, [this](int j) { return tool(j); }, {}, id);
 }
 
 int BathroomTest::starBursts() const { return static_cast<int>(childrenNamed(room_, kStarBurstFile).size()); }

@@ -35,14 +35,10 @@ bool BedroomTest::treated(int item) const {
   return windowDirt(item)->numberOfRunningActions() > 0 || windowDirt(item)->scaleX() == 0;
 }
 int BedroomTest::heldLitter(Vec2 to) {
-  std::vector<engine::Sprite*> items(kLitterCount + 1);
-  for (int item = 1; item <= kLitterCount; ++item) items[item] = litterItem(item);
-  return carriedTo(to, items);
+  return carriedTo(to, kLitterCount, [this](int item) { return litterItem(item); });
 }
 int BedroomTest::heldTool(Vec2 to) {
-  std::vector<engine::Sprite*> tools(kToolCount + 1);
-  for (int j = 1; j <= kToolCount; ++j) tools[j] = tool(j);
-  return carriedTo(to, tools, kToolOffsets);
+  return carriedTo(to, kToolCount, [this](int j) { return tool(j); }, kToolOffsets);
 }
 bool BedroomTest::toolFinished(int tool) const {
   return this->tool(tool)->numberOfRunningActions() == (tool == kTreater ? 2 : 1);

@@ -29,15 +29,10 @@ engine::Sprite* GardenTest::wallRing(int item) const { return childSprite(wallDi
 engine::Sprite* GardenTest::tool(int tool) const { return childSprite(room_, engine::numberedFile(kToolFormat, tool)); }
 
 int GardenTest::heldLitter(Vec2 to) {
-  std::vector<engine::Sprite*> items(kLitterCount + 1);
-  for (int item = 1; item <= kLitterCount; ++item) items[item] = litter(item);
-  return carriedTo(to, items);
+  return carriedTo(to, kLitterCount, [this](int item) { return litter(item); });
 }
-
 int GardenTest::heldTool(Vec2 to) {
-  std::vector<engine::Sprite*> tools(kToolCount + 1);
-  for (int j = 1; j <= kToolCount; ++j) tools[j] = tool(j);
-  return carriedTo(to, tools, kToolOffsets);
+  return carriedTo(to, kToolCount, [this](int j) { return tool(j); }, kToolOffsets);
 }
 
 bool GardenTest::toolFinished(int tool) const {

@@ -68,21 +68,21 @@ engine::Node* RoomFixture::toolTray(const engine::Node* room) {
   return nullptr;
 }
 
-int RoomFixture::carriedTo(Vec2 finger, std::span<engine::Sprite* const> sprites, std::span<const Vec2> offsets,
-                           int id) {
+int RoomFixture::carriedTo(Vec2 finger, int count, const std::function<engine::Sprite*(int)>& sprite,
+                           std::span<const Vec2> offsets, int id) {
   EXPECT_TRUE(inputEnabled() && fingersDown_.contains(id)) << "the room would not hear finger " << id << " move";
-  const auto target = [&](std::size_t k) { return offsets.empty() ? finger : finger + offsets[k]; };
-  std::vector<Vec2> before(sprites.size());
-  for (std::size_t k = 1; k < sprites.size(); ++k) {
-    before[k] = sprites[k]->position();
-    EXPECT_FALSE(isAt(sprites[k], target(k).x, target(k).y)) << "sprite " << k << " stands there already";
+  const auto target = [&](int k) { return offsets.empty() ? finger : finger + offsets[k]; };
+  std::vector<Vec2> before(count + 1);
+  for (int k = 1; k <= count; ++k) {
+    before[k] = sprite(k)->position();
+    EXPECT_FALSE(isAt(sprite(k), target(k).x, target(k).y)) << "sprite " << k << " stands there already";
   }
   move(finger, id);
   int carried = 0;
-  for (std::size_t k = 1; k < sprites.size(); ++k) {
-    if (sprites[k]->position() != before[k] && isAt(sprites[k], target(k).x, target(k).y)) {
+  for (int k = 1; k <= count; ++k) {
+    if (sprite(k)->position() != before[k] && isAt(sprite(k), target(k).x, target(k).y)) {
       EXPECT_EQ(carried, 0) << "one move carried two sprites";
-      carried = static_cast<int>(k);
+      carried = k;
     }
   }
   return carried;

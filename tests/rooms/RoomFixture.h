@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <span>
 #include <string>
@@ -59,11 +60,11 @@ class RoomFixture : public EngineTest, public SceneSearch, public HeardAudio {
   static engine::Node* toolTray(const engine::Node* room);
 
   // What a finger holds, as a child sees it: moves finger `id` to `finger` and
-  // names the one of `sprites` (the room's, from index 1) that the move carried
-  // to `finger` + its offset, 0 for none. It checks that the room hears the move
+  // names the one of sprites 1..count that the move carried to `finger` + its
+  // offset (from index 1), 0 for none. It checks that the room hears the move
   // (the finger is down, the input on) and that the carry would show, so a 0 is
   // an answer. Pick a finger where the move works on nothing.
-  int carriedTo(engine::Vec2 finger, std::span<engine::Sprite* const> sprites,
+  int carriedTo(engine::Vec2 finger, int count, const std::function<engine::Sprite*(int)>& sprite,
                 std::span<const engine::Vec2> offsets = {}, int id = 0);
 
  private:
