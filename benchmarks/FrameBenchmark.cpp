@@ -14,6 +14,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Director.h"
+#include "engine/FileNames.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
@@ -25,6 +26,7 @@
 #include "hosts/render/SceneRenderer.h"
 #include "menus/MainScreen.h"
 #include "rooms/BathRoomViewCleanning.h"
+#include "rooms/BathroomLayout.h"
 
 namespace {
 
@@ -38,35 +40,48 @@ void stepFrames(benchmark::State& state) {
   for (auto _ : state) session.advanceFrames(1);
 }
 
+// The room's child made from `image`, or null.
+const engine::Sprite* childFrom(const engine::Node* room, const std::string& image) {
+  for (const engine::Node* child : room->children()) {
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
+    if (sprite && sprite->imageFile() == image) return sprite;
+  }
+  return nullptr;
+}
+
 // Tool 1 held on its stain: every measured move rubs it. A stain lasts 255 moves,
 // so a fresh room is set up (off the clock) before the stain is gone.
 void BathroomFrameWhileRubbing(benchmark::State& state) {
-  constexpr int kStainItem = 4;
   constexpr int kFreshRoomBelow = 16;
+  const std::string stainFile = engine::numberedFile(BathroomLayout::kDirtItemFormat, BathroomLayout::kBrushedItem);
   std::unique_ptr<HeadlessSession> session;
-  const BathRoomViewCleanning* room = nullptr;
+  const engine::Sprite* stain = nullptr;
   const auto freshRoom = [&] {
     session.reset();
     session = std::make_unique<HeadlessSession>(HeadlessSession::Options{});
     engine::Scene* scene = BathRoomViewCleanning::createScene();
-    room = static_cast<const BathRoomViewCleanning*>(scene->children().front());
+    stain = childFrom(scene->children().front(), stainFile);
     engine::Director::instance().runWithScene(scene);
     session->advanceSeconds(2.5);
     session->touch(Phase::Began, {300, 400});
   };
   freshRoom();
+  if (!stain) {
+    state.SkipWithError("the bathroom shows no brushed stain");
+    return;
+  }
   float x = 440;
   for (auto _ : state) {
-    if (room->dirtItem(kStainItem)->opacity() < kFreshRoomBelow) {
+    if (stain->opacity() < kFreshRoomBelow) {
       state.PauseTiming();
       freshRoom();
       state.ResumeTiming();
     }
-    const int before = room->dirtItem(kStainItem)->opacity();
+    const int before = stain->opacity();
     x = x > 460 ? 440 : x + 5;
     session->touch(Phase::Moved, {x, 423});
     session->advanceFrames(1);
-    if (room->dirtItem(kStainItem)->opacity() >= before) {
+    if (stain->opacity() >= before) {
       state.SkipWithError("a move did not rub the stain");
       break;
     }

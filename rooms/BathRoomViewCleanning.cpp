@@ -339,7 +339,7 @@ void BathRoomViewCleanning::bringIn(int tool) {
 }
 
 void BathRoomViewCleanning::addStarBurst() {
-  engine::ParticleSystem* burst = engine::ParticleSystem::create("color_star_particle.plist");
+  engine::ParticleSystem* burst = engine::ParticleSystem::create(kStarBurstFile);
   DesignSprite::scale(burst, DesignSprite::Fit::PerAxis, kStarBurstScale);
   addChild(burst, kStarBurstZ);
   burst->setPosition(designCentre());

@@ -48,13 +48,8 @@ class BathRoomViewCleanning : public engine::Layer {
   void _touchOn();
   void CompletePartical();
 
-  // What the room has chosen so far; the tests read its sprites from the scene.
-  int selectedTool() const { return selectedTool_; }
-  bool isToolDone(int tool) const { return toolDone_[tool]; }
-  // The frame benchmark rubs the stains through this.
-  engine::Sprite* dirtItem(int item) const { return dirtItems_[item]; }
-
  private:
+  bool isToolDone(int tool) const { return toolDone_[tool]; }
   void fillDirtItemPositions();
   void addDirtItemsWithRings();
   void fillToolPositions();

@@ -17,6 +17,8 @@ inline constexpr const char* kDirtItemFormat = "BC_Dust_%d.png";
 inline constexpr const char* kToolFormat = "BC_MainTool_%d.png";
 // The spray bottle's mist, a child of the bottle at its nozzle.
 inline constexpr const char* kSprayFile = "spray.plist";
+// Every finished tool's burst of stars in the middle of the screen.
+inline constexpr const char* kStarBurstFile = "color_star_particle.plist";
 
 inline constexpr Vec2 kDirtItemPoints[] = {{},         {338, 422}, {961, 493}, {633, 189},
                                            {497, 122}, {375, 184}, {138, 235}, {146, 173}};

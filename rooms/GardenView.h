@@ -44,11 +44,6 @@ class GardenView : public engine::Layer {
   void tapSound();
   void CompletePartical();
 
-  // What the room has chosen so far; the tests read its sprites from the scene.
-  int selectedLitter() const { return litterBin_.selected(); }
-  int selectedTool() const { return selectedTool_; }
-  bool isToolDone(int tool) const { return toolDone_[tool]; }
-
  private:
   void fillPositions();
   // Litter and wall dirt alternate in drawing order: litter 1, wall 1, litter 2, ...
@@ -62,6 +57,7 @@ class GardenView : public engine::Layer {
   // A finished tool is leaving and a tool off-screen has not had its turn yet:
   // neither may be caught.
   bool isOutOfPlay(int tool) const;
+  bool isToolDone(int tool) const { return toolDone_[tool]; }
   bool isWaitingForTurn(int tool) const;
   void rubWithSelectedTool();
   bool allClean(int tool) const;

@@ -46,11 +46,6 @@ class RoomCleanning : public engine::Layer {
   void dustbin_Sound();
   void CompletePartical();
 
-  // What the room has chosen so far; the tests read its sprites from the scene.
-  int selectedLitter() const { return litter_.selected(); }
-  int selectedTool() const { return selectedTool_; }
-  bool isToolDone(int tool) const { return toolDone_[tool]; }
-
  private:
   void addProps();
   void fillItemPositions();

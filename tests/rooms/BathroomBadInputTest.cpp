@@ -20,8 +20,7 @@ constexpr Vec2 kSettingsButton = MenusLayout::Settings::kButtonPoint;
 
 // Everything of the room a stray touch could change.
 struct RoomState {
-  int selected;
-  std::array<bool, 5> done;
+  std::array<bool, 5> finished;
   std::array<int, 8> opacities, tags;
   std::array<bool, 8> ringsShown;
   std::array<Vec2, 5> tools;
@@ -33,9 +32,8 @@ class BathroomBadInputTest : public BathroomTest {
  protected:
   RoomState state() const {
     RoomState s{};
-    s.selected = room().selectedTool();
     for (int j = 1; j <= 4; ++j) {
-      s.done[j] = room().isToolDone(j);
+      s.finished[j] = toolFinished(j);
       s.tools[j] = tool(j)->position();
     }
     for (int i = 1; i <= 7; ++i) {
@@ -74,7 +72,6 @@ TEST_F(BathroomBadInputTest, DuringTheSprayLockEveryTouchAndTheBackKeyIsDropped)
   frames(1);
   strayInput();
   const RoomState locked = state();
-  EXPECT_EQ(locked.selected, 3);
   seconds(0.5);
   EXPECT_AT(tool(3), 879, 342) << "the flight goes on undisturbed";
   seconds(3.5);
@@ -86,6 +83,7 @@ TEST_F(BathroomBadInputTest, DuringTheSprayLockEveryTouchAndTheBackKeyIsDropped)
   RoomState after = state();
   after.tools[3] = locked.tools[3];
   EXPECT_EQ(after, locked);
+  EXPECT_EQ(heldTool(), 3) << "the bottle stayed in hand";
 }
 
 class BathroomFadeInTest : public BathroomBadInputTest {

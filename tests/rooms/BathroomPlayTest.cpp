@@ -30,7 +30,6 @@ class BathroomPlayTest : public BathroomTest {
       }
     }
   }
-  int starBursts() const { return static_cast<int>(childrenNamed("color_star_particle.plist").size()); }
 
   // The tool finished at `finishedAt`: it flies off for 1.0 s, and the next
   // one waits 0.5 s and glides in for 1.0 s.
@@ -87,13 +86,13 @@ TEST_F(BathroomPlayTest, TheBrushScrubsItsStainAndHandsOver) {
 
   // Tool 1 brushes item 4 away.
   down(kOnTrayTool);
-  EXPECT_EQ(room().selectedTool(), 1);
   EXPECT_EQ(effects(takeAudio(), "Tap_Sound.mp3"), 1);
   EXPECT_TRUE(ring(4)->isVisible());
+  EXPECT_EQ(heldTool(), 1);
   rub(kBrushOnItem4, 255);
   EXPECT_EQ(dirtItem(4)->opacity(), 0);
   EXPECT_FALSE(ring(4)->isVisible());
-  EXPECT_FALSE(room().isToolDone(1));
+  EXPECT_FALSE(toolFinished(1));
   Calls audio = takeAudio();
   EXPECT_GT(effectTimes(audio, "towel.mp3").size(), 0u) << "the rub is heard";
   // The cleaning sound is the latest rub sound started.
@@ -106,14 +105,14 @@ TEST_F(BathroomPlayTest, TheBrushScrubsItsStainAndHandsOver) {
 
   move(kBrushOnItem4);
   const double finishedAt = now();
-  EXPECT_TRUE(room().isToolDone(1));
-  EXPECT_EQ(room().selectedTool(), 0);
+  EXPECT_TRUE(toolFinished(1));
+  EXPECT_EQ(heldTool(), 0) << "it left the finger";
   audio = takeAudio();
   ASSERT_EQ(audio.size(), 1u);
   EXPECT_EQ(audio[0].op, "stop");
   EXPECT_EQ(audio[0].id, cleaningSound);
   EXPECT_EQ(starBursts(), 1);
-  engine::Node* star = childrenNamed("color_star_particle.plist").front();
+  engine::Node* star = childrenNamed(kStarBurstFile).front();
   EXPECT_EQ(star->localZOrder(), 10);
   EXPECT_AT(star, kDesignCentre.x, kDesignCentre.y);
   EXPECT_FLOAT_EQ(star->scaleX(), 0.4f);
@@ -139,10 +138,10 @@ TEST_F(BathroomPlayTest, TheMopCleansWithItsHeadAndItsBodyAndHandsOver) {
   EXPECT_EQ(dirtItem(5)->opacity(), 0);
   EXPECT_FALSE(ring(5)->isVisible());
   EXPECT_EQ(effects(takeAudio(), "towel.mp3"), 0);
-  EXPECT_FALSE(room().isToolDone(2));
+  EXPECT_FALSE(toolFinished(2));
   move(kMopBodyOnItem5);
   const double finishedAt = now();
-  EXPECT_TRUE(room().isToolDone(2));
+  EXPECT_TRUE(toolFinished(2));
   EXPECT_TRUE(takeAudio().empty()) << "tool 2 stops no sound";
   EXPECT_EQ(starBursts(), 2);
   expectCelebrationHalfASecondLater(1);
@@ -171,8 +170,8 @@ TEST_F(BathroomPlayTest, TheBottleSpraysTheFourSharedStainsUnderItsLock) {
   EXPECT_FALSE(inputEnabled());
   frames(1);
   EXPECT_TRUE(inputEnabled());
-  EXPECT_EQ(room().selectedTool(), 3);
   EXPECT_TRUE(sprayEmitter()->isVisible());
+  EXPECT_EQ(heldTool({850, 650}), 3);
 
   // A new touch anywhere drags the bottle still in hand onto item 2.
   down(kNowhere);
@@ -207,11 +206,11 @@ TEST_F(BathroomPlayTest, TheBottleSpraysTheFourSharedStainsUnderItsLock) {
   up(kNowhere);
   seconds(3.5);
   EXPECT_EQ(effects(takeAudio(), "Sprey.mp3"), 3);
-  EXPECT_FALSE(room().isToolDone(3));
+  EXPECT_FALSE(toolFinished(3));
   down(kNowhere);
   move(kNowhere);
   const double finishedAt = now();
-  EXPECT_TRUE(room().isToolDone(3));
+  EXPECT_TRUE(toolFinished(3));
   EXPECT_EQ(effects(takeAudio(), "completion.mp3"), 1) << "the bottle is celebrated at once";
   EXPECT_EQ(celebrations(), 3);
   EXPECT_EQ(starBursts(), 3);
@@ -242,9 +241,9 @@ TEST_F(BathroomPlayTest, TheTowelWipesTheSprayedStainsLeavesAndTheRoomStaysClean
     EXPECT_EQ(ring(item)->tag(), BathRoomViewCleanning::kWipedTag);
   }
   EXPECT_FLOAT_EQ(tool(4)->rotation(), 0.0f) << "the towel does not wiggle";
-  EXPECT_FALSE(room().isToolDone(4));
+  EXPECT_FALSE(toolFinished(4));
   move(towelOn(7));
-  EXPECT_TRUE(room().isToolDone(4));
+  EXPECT_TRUE(toolFinished(4));
   EXPECT_EQ(starBursts(), 4);
   up(towelOn(7));
 
@@ -260,7 +259,7 @@ TEST_F(BathroomPlayTest, TheTowelWipesTheSprayedStainsLeavesAndTheRoomStaysClean
 
   // Finished: clean, every tool gone, and the room stays.
   for (int i = 1; i <= 7; ++i) EXPECT_EQ(dirtItem(i)->opacity(), 0) << "item " << i;
-  for (int j = 1; j <= 4; ++j) EXPECT_TRUE(room().isToolDone(j));
+  for (int j = 1; j <= 4; ++j) EXPECT_TRUE(toolFinished(j)) << "tool " << j;
   expectOnlyToolOnScreen(0);
   EXPECT_EQ(engine::Director::instance().runningScene(), room().parent());
   EXPECT_FALSE(engine::Director::instance().isInTransition());

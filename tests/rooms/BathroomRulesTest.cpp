@@ -17,9 +17,8 @@ TEST_F(BathroomRulesTest, ATouchOnNoToolIsClaimedButChangesNothing) {
   seconds(2.0);
   const Vec2 probeBefore = probe()->position();
   down(kNowhere);
-  move(kBrushOnItem4);
+  EXPECT_EQ(heldTool(kBrushOnItem4), 0);
   up(kBrushOnItem4);
-  EXPECT_EQ(room().selectedTool(), 0);
   EXPECT_AT_POINT(tool(1), kToolPoints[kTraySlot]);
   EXPECT_EQ(probe()->position(), probeBefore);
   EXPECT_EQ(dirtItem(4)->opacity(), 255);
@@ -39,9 +38,9 @@ TEST_P(BathroomPickThreshold, AToolIsTakenFromOpacity253Up) {
   tool(1)->setOpacity(GetParam().opacity);
   takeAudio();
   down(kOnTrayTool);
-  EXPECT_EQ(room().selectedTool(), GetParam().picked ? 1 : 0);
   EXPECT_EQ(effects(takeAudio(), "Tap_Sound.mp3"), GetParam().picked ? 1 : 0);
   EXPECT_EQ(ring(4)->isVisible(), GetParam().picked);
+  EXPECT_EQ(heldTool(), GetParam().picked ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Opacities, BathroomPickThreshold,
@@ -57,9 +56,9 @@ TEST_F(BathroomRulesTest, OfTwoToolsUnderTheFingerOnlyTheOneWhoseTurnItIsIsTaken
   tool(2)->setPosition(toolPosition(1));
   takeAudio();
   down(kOnTrayTool);
-  EXPECT_EQ(room().selectedTool(), 1);
   EXPECT_EQ(effects(takeAudio(), "Tap_Sound.mp3"), 1);
   EXPECT_GT(tool(2)->numberOfRunningActions(), 0) << "the waiting tool keeps its pulse";
+  EXPECT_EQ(heldTool(), 1);
 }
 
 TEST_F(BathroomRulesTest, AToolWaitingOffScreenIsNeverTaken) {
@@ -68,9 +67,8 @@ TEST_F(BathroomRulesTest, AToolWaitingOffScreenIsNeverTaken) {
   for (int tool = 2; tool <= 4; ++tool) ASSERT_EQ(this->tool(tool)->position(), offScreen);
   takeAudio();
   down(offScreen);
-  move(offScreen + Vec2{10, 0});
+  EXPECT_EQ(heldTool(offScreen + Vec2{10, 0}), 0);
   up(offScreen + Vec2{10, 0});
-  EXPECT_EQ(room().selectedTool(), 0);
   EXPECT_TRUE(takeAudio().empty());
   for (int tool = 2; tool <= 4; ++tool) EXPECT_EQ(this->tool(tool)->position(), offScreen) << "tool " << tool;
 }
@@ -78,11 +76,11 @@ TEST_F(BathroomRulesTest, AToolWaitingOffScreenIsNeverTaken) {
 TEST_F(BathroomRulesTest, EachToolBecomesTakeableOnlyOnceItIsSentIn) {
   playTool1();
   down(toolPosition(5));
-  EXPECT_EQ(room().selectedTool(), 0) << "tools 3 and 4 still wait";
+  EXPECT_EQ(heldTool(), 0) << "tools 3 and 4 still wait";
   up(toolPosition(5));
   waitUntilAtTray(2);
   down(kOnTrayTool);
-  EXPECT_EQ(room().selectedTool(), 2);
+  EXPECT_EQ(heldTool(), 2);
   up(kOnTrayTool);
 }
 
@@ -93,10 +91,9 @@ TEST_F(BathroomRulesTest, AToolCompletesOnTheMoveAfterItsLastStep) {
   EXPECT_EQ(dirtItem(4)->opacity(), 1);
   move(kBrushOnItem4);
   EXPECT_EQ(dirtItem(4)->opacity(), 0);
-  EXPECT_FALSE(room().isToolDone(1)) << "not on the event of the last step";
-  EXPECT_EQ(room().selectedTool(), 1);
-  move(kBrushOnItem4);
-  EXPECT_TRUE(room().isToolDone(1));
+  EXPECT_FALSE(toolFinished(1)) << "not on the event of the last step";
+  EXPECT_EQ(heldTool(kBrushOnItem4 + Vec2{1, 0}), 1) << "the next move still carries it";
+  EXPECT_TRUE(toolFinished(1));
 }
 
 TEST_F(BathroomRulesTest, CompletionWaitsForTheNextDragWhenTheFingerStopsOnTheLastStep) {
@@ -104,20 +101,20 @@ TEST_F(BathroomRulesTest, CompletionWaitsForTheNextDragWhenTheFingerStopsOnTheLa
   down(kOnTrayTool);
   rub(kBrushOnItem4, 255);
   up(kBrushOnItem4);
-  EXPECT_FALSE(room().isToolDone(1));
+  EXPECT_FALSE(toolFinished(1));
   EXPECT_AT_POINT(tool(1), kToolPoints[kTraySlot]);
   EXPECT_FALSE(ring(4)->isVisible());
   down(kOnTrayTool);
   EXPECT_FALSE(ring(4)->isVisible()) << "a clean stain shows no ring";
   move(kNowhere);
-  EXPECT_TRUE(room().isToolDone(1));
+  EXPECT_TRUE(toolFinished(1));
 }
 
 TEST_F(BathroomRulesTest, TheRestOfTheDragAndItsReleaseChangeNothingAfterCompletion) {
   seconds(2.0);
   down(kOnTrayTool);
   rub(kBrushOnItem4, 256);
-  ASSERT_TRUE(room().isToolDone(1));
+  ASSERT_TRUE(toolFinished(1));
   takeAudio();
   frames(10);
   const Vec2 flying = tool(1)->position();
@@ -140,15 +137,14 @@ TEST_F(BathroomRulesTest, AFinishedToolCannotBeCaughtOnItsWayOut) {
   down(kOnTrayTool);
   rub(kBrushOnItem4, 256);
   up(kBrushOnItem4);
-  ASSERT_TRUE(room().isToolDone(1));
+  ASSERT_TRUE(toolFinished(1));
   frames(12);  // the brush is still partly on screen, flying left
   const Vec2 flying = tool(1)->position();
   ASSERT_GT(flying.x, 0.0f);
   takeAudio();
   down(flying);
-  EXPECT_EQ(room().selectedTool(), 0);
   EXPECT_EQ(effects(takeAudio(), "Tap_Sound.mp3"), 0);
-  move({flying.x + 50, flying.y});
+  EXPECT_EQ(heldTool({flying.x + 50, flying.y}), 0);
   up({flying.x + 50, flying.y});
   waitUntilAtTray(2);
   EXPECT_AT_POINT(tool(2), kToolPoints[kTraySlot]);
@@ -188,12 +184,10 @@ TEST_F(BathroomRulesTest, AToolCanBePickedDuringItsEntryMove) {
   ASSERT_GT(onTheWay.x, 100);
   ASSERT_LT(onTheWay.x, 288);
   down({onTheWay.x + 10, onTheWay.y - 100});
-  EXPECT_EQ(room().selectedTool(), 1);
   EXPECT_EQ(tool(1)->numberOfRunningActions(), 0) << "the entry stops where it is";
   frames(10);
   EXPECT_EQ(tool(1)->position(), onTheWay);
-  move(kNowhere);
-  EXPECT_AT(tool(1), kNowhere.x, kNowhere.y);
+  EXPECT_EQ(heldTool(), 1);
   up(kNowhere);
   EXPECT_AT_POINT(tool(1), kToolPoints[kTraySlot]);
   seconds(1.0);
@@ -204,16 +198,13 @@ TEST_F(BathroomRulesTest, TwoFingersDriveTheSameToolAndEitherLiftReleasesIt) {
   seconds(2.0);
   down(kOnTrayTool, 0);
   down(kNowhere, 1);
-  EXPECT_EQ(room().selectedTool(), 1) << "a touch on nothing keeps the held tool";
-  move(kBrushOnItem4, 1);
-  EXPECT_AT(tool(1), kBrushOnItem4.x, kBrushOnItem4.y);
+  EXPECT_EQ(heldTool(kBrushOnItem4, 1), 1) << "a touch on nothing keeps the held tool";
   EXPECT_EQ(dirtItem(4)->opacity(), 254);
   move(kBrushOnItem4, 0);
   EXPECT_EQ(dirtItem(4)->opacity(), 253);
   up(kNowhere, 1);
-  EXPECT_EQ(room().selectedTool(), 0);
   EXPECT_AT_POINT(tool(1), kToolPoints[kTraySlot]);
-  move(kBrushOnItem4, 0);
+  EXPECT_EQ(heldTool(kBrushOnItem4, 0), 0) << "either lift lets it go";
   EXPECT_AT_POINT(tool(1), kToolPoints[kTraySlot]);
   EXPECT_EQ(dirtItem(4)->opacity(), 253);
 }
@@ -229,8 +220,7 @@ TEST_P(BathroomReleasedTool, JumpsToItsOwnHomePosition) {
   const HomeCase& c = GetParam();
   playToTool(c.tool);
   down(kOnTrayTool);
-  EXPECT_EQ(room().selectedTool(), c.tool);
-  move(kNowhere);
+  EXPECT_EQ(heldTool(), c.tool);
   up(kNowhere);
   EXPECT_AT(tool(c.tool), c.home.x, c.home.y);
   EXPECT_EQ(tool(c.tool)->numberOfRunningActions(), 1) << "its pulse again";
@@ -337,8 +327,7 @@ TEST_F(BathroomScaledTest, PositionsFollowTheDesignGridAndOffsetsStayRaw) {
   seconds(2.0);
   EXPECT_AT(tool(1), 576, 607.5f);
   down({600, 500});
-  ASSERT_EQ(room().selectedTool(), 1);
-  move({700, 400});
+  ASSERT_EQ(heldTool({700, 400}), 1);
   EXPECT_AT(probe(), 747, 99);
   EXPECT_FLOAT_EQ(probe()->scaleX(), 2.0f);
   EXPECT_FLOAT_EQ(probe()->scaleY(), 1.5f);

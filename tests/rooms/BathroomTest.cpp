@@ -35,6 +35,18 @@ engine::ParticleSystem* BathroomTest::sprayEmitter() const {
 }
 Vec2 BathroomTest::toolPosition(int entry) { return designPoint(kToolPoints[entry]); }
 
+int BathroomTest::heldTool(Vec2 to, int id) {
+  return carriedTo(to, kToolCount, [this](int j) { return tool(j); }, {}, id);
+}
+
+int BathroomTest::starBursts() const { return static_cast<int>(childrenNamed(room_, kStarBurstFile).size()); }
+
+bool BathroomTest::toolFinished(int tool) const {
+  const engine::Sprite* sprite = this->tool(tool);
+  const bool gone = sprite->position() == toolPosition(kOffScreenSpot) && sprite->numberOfRunningActions() == 0;
+  return starBursts() >= tool && (sprite->numberOfRunningActions() == 1 || gone);
+}
+
 Vec2 BathroomTest::itemPoint(int item) { return kDirtItemPoints[item]; }
 Vec2 BathroomTest::sprayOn(int item) { return kDirtItemPoints[item] - kSprayProbeOffset; }
 Vec2 BathroomTest::towelOn(int item) { return kDirtItemPoints[item] - kTowelProbeOffset; }
@@ -49,7 +61,7 @@ void BathroomTest::playTool1() {
   waitUntilAtTray(1);
   down(kOnTrayTool);
   rub(kBrushOnItem4, 256);
-  ASSERT_TRUE(room().isToolDone(1));
+  ASSERT_TRUE(toolFinished(1));
   up(kBrushOnItem4);
 }
 
@@ -58,7 +70,7 @@ void BathroomTest::playTool2() {
   down(kOnTrayTool);
   rub(kMopOnItem3, 255);
   rub(kMopBodyOnItem5, 52);
-  ASSERT_TRUE(room().isToolDone(2));
+  ASSERT_TRUE(toolFinished(2));
   up(kMopBodyOnItem5);
 }
 
@@ -74,7 +86,7 @@ void BathroomTest::playTool3() {
   }
   down(pick);
   move(kNowhere);
-  ASSERT_TRUE(room().isToolDone(3));
+  ASSERT_TRUE(toolFinished(3));
   up(kNowhere);
 }
 
@@ -83,7 +95,7 @@ void BathroomTest::playTool4() {
   down(kOnTrayTool);
   for (int item : kSharedItems) rub(towelOn(item), 255);
   move(towelOn(7));
-  ASSERT_TRUE(room().isToolDone(4));
+  ASSERT_TRUE(toolFinished(4));
   up(towelOn(7));
 }
 

@@ -41,6 +41,16 @@ class BathroomTest : public RoomFixture {
   static engine::Vec2 towelOn(int item);
   static engine::Vec2 itemPoint(int item);
 
+  // What the finger holds: finger `id` moved to `to`, the tool that goes with it
+  // (the bathroom's tools stand at the finger), 0 for none.
+  int heldTool(engine::Vec2 to = kNowhere, int id = 0);
+  // The room's star bursts so far: one for each finished tool.
+  int starBursts() const;
+  // Tool k is done: the k-th star burst has come (the tools finish in turn) and
+  // the tool runs its way out (the towel after a rest) or stands off-screen with
+  // nothing moving it.
+  bool toolFinished(int tool) const;
+
   // Stage drivers, each ending with its tool finished and the finger lifted.
   void waitUntilAtTray(int tool);
   void playTool1();

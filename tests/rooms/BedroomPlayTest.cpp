@@ -104,11 +104,11 @@ TEST_F(BedroomPlayTest, EightDropsBinTheLitterAndSendTheMopIn) {
   EXPECT_EQ(effectTimes(takeAudio(), "dustbin.mp3"), std::vector<double>{dropped + 1.0});
   secondsUntil(dropped + 1.5);
   EXPECT_FALSE(litterItem(1)->isVisible());
-  EXPECT_EQ(room().selectedLitter(), 0);
   secondsUntil(dropped + 2.0 - kFrame);
   EXPECT_FALSE(inputEnabled());
   secondsUntil(dropped + 2.0);
   EXPECT_TRUE(inputEnabled());
+  EXPECT_EQ(heldLitter(), 0) << "the binned item left the finger";
   EXPECT_FALSE(litterRing(2)->isVisible());
   secondsUntil(dropped + 2.7 + kFrame);
   for (int k = 1; k <= kLitterCount; ++k) EXPECT_TRUE(litterRing(k)->isVisible()) << "all rings again";
@@ -148,11 +148,11 @@ TEST_F(BedroomPlayTest, TheMopDriesThePuddlesAndHandsOver) {
   rub(mopOn(3), 1);
   expectBurstOn(puddle(2), 1);
   rub(mopOn(3), 253);
-  EXPECT_FALSE(room().isToolDone(kMop));
+  EXPECT_FALSE(toolFinished(kMop));
   move(mopOn(3));
   const double finishedAt = now();
-  EXPECT_TRUE(room().isToolDone(kMop)) << "finished on the event of its last step";
-  EXPECT_EQ(room().selectedTool(), 0);
+  EXPECT_TRUE(toolFinished(kMop)) << "finished on the event of its last step";
+  EXPECT_EQ(heldTool(), 0) << "it left the finger";
   EXPECT_EQ(celebrations(), 2) << "the last puddle has no burst of its own, nor the tool";
   rub(mopOn(3), 5);
   EXPECT_EQ(celebrations(), 2);
@@ -176,10 +176,11 @@ TEST_F(BedroomPlayTest, TheRubberCleansTwoWindowStainsAndHandsOver) {
   rub(rubberOn(2), 1);
   expectBurstOn(windowDirt(1), 2);
   rub(rubberOn(2), 49);
-  EXPECT_FALSE(room().isToolDone(kRubber));
+  EXPECT_FALSE(toolFinished(kRubber));
   move(rubberOn(2));
   const double finishedAt = now();
-  EXPECT_TRUE(room().isToolDone(kRubber));
+  EXPECT_TRUE(toolFinished(kRubber));
+  EXPECT_EQ(heldTool(), 0) << "it left the finger";
   EXPECT_EQ(celebrations(), 3);
   up(rubberOn(2));
   expectHandOver(kRubber, finishedAt);
@@ -199,7 +200,7 @@ TEST_F(BedroomPlayTest, TheTreaterTreatsThreeStainsLeavesAndTheRoomStaysFinished
     move(treaterOn(m));
     treatedAt = now();
     EXPECT_TRUE(treated(m));
-    EXPECT_EQ(room().selectedTool(), 0) << "the tool leaves the finger";
+    EXPECT_EQ(heldTool(), 0) << "the tool leaves the finger";
     EXPECT_FALSE(windowRing(m)->isVisible());
     secondsUntil(treatedAt + 0.25);
     EXPECT_AT(tool(kTreater), (treaterOn(m).x + treatmentSpot(m).x) / 2, (treaterOn(m).y + treatmentSpot(m).y) / 2);
@@ -218,7 +219,7 @@ TEST_F(BedroomPlayTest, TheTreaterTreatsThreeStainsLeavesAndTheRoomStaysFinished
     secondsUntil(treatedAt + 1.6);
     EXPECT_FLOAT_EQ(windowDirt(m)->scaleX(), 0.0f);
     if (m != kLastTreated) {
-      EXPECT_FALSE(room().isToolDone(kTreater));
+      EXPECT_FALSE(toolFinished(kTreater));
       secondsUntil(treatedAt + 2.3);
       EXPECT_FLOAT_EQ(tool(kTreater)->rotation(), 2.0f) << "nine turns, ending at 2 degrees";
       EXPECT_EQ(tool(kTreater)->numberOfRunningActions(), 0);
@@ -226,7 +227,7 @@ TEST_F(BedroomPlayTest, TheTreaterTreatsThreeStainsLeavesAndTheRoomStaysFinished
       pick = treatmentSpot(m);
     }
   }
-  EXPECT_TRUE(room().isToolDone(kTreater));
+  EXPECT_TRUE(toolFinished(kTreater));
   EXPECT_EQ(celebrations(), 6);
   up(treaterOn(kLastTreated));
 

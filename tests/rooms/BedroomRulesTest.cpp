@@ -29,14 +29,12 @@ TEST_F(BedroomRulesTest, OfTwoOverlappingLitterItemsOnlyTheLowerNumberBouncesSou
   litterItem(3)->setPosition(kLitterHomes[2] + Vec2{30, 0});
   takeAudio();
   down(kLitterHomes[2] + Vec2{15, 0});
-  EXPECT_EQ(room().selectedLitter(), 2);
   EXPECT_EQ(effects(takeAudio(), "Tap_Sound.mp3"), 1);
   EXPECT_EQ(litterItem(2)->localZOrder(), LitterBin::kHeldZOrder);
   EXPECT_EQ(litterItem(2)->numberOfRunningActions(), 1) << "its bounce";
   EXPECT_EQ(litterItem(3)->localZOrder(), 2);
   EXPECT_EQ(litterItem(3)->numberOfRunningActions(), 0);
-  move({600, 500});
-  EXPECT_AT(litterItem(2), 600, 500);
+  EXPECT_EQ(heldLitter({600, 500}), 2);
   EXPECT_AT(litterItem(3), kLitterHomes[2].x + 30, kLitterHomes[2].y);
 }
 
@@ -46,7 +44,9 @@ TEST_F(BedroomRulesTest, LitterLetGoAwayFromTheBinGlidesHomeRegainsItsZOrderAndE
   up({600, 500});
   for (int k = 1; k <= kLitterCount; ++k) EXPECT_TRUE(litterRing(k)->isVisible()) << k;
   EXPECT_EQ(litterItem(1)->localZOrder(), 2);
-  EXPECT_EQ(room().selectedLitter(), 0);
+  down(kNowhere);
+  EXPECT_EQ(heldLitter(), 0) << "let go";
+  up(kNowhere);
   seconds(0.15);
   EXPECT_AT(litterItem(1), (600 + kLitterHomes[1].x) / 2, (500 + kLitterHomes[1].y) / 2);
   seconds(0.15);
@@ -54,18 +54,18 @@ TEST_F(BedroomRulesTest, LitterLetGoAwayFromTheBinGlidesHomeRegainsItsZOrderAndE
   seconds(0.5);
   EXPECT_AT(dustBin(), kBinIn.x, kBinIn.y) << "the bin is not sent away";
   down(kLitterHomes[1]);
-  EXPECT_EQ(room().selectedLitter(), 1) << "it can be picked again";
+  EXPECT_EQ(heldLitter(), 1) << "it can be picked again";
 }
 
 TEST_F(BedroomRulesTest, ToolsWaitingOffScreenForTheirTurnAreNeverPicked) {
   takeAudio();
   down(kOffScreen);
-  EXPECT_EQ(room().selectedTool(), 0);
+  EXPECT_EQ(heldTool(), 0);
   EXPECT_TRUE(takeAudio().empty());
   up(kOffScreen);
   binAllLitter();
   down(kOffScreen);
-  EXPECT_EQ(room().selectedTool(), 0) << "tools 2 and 3 still wait";
+  EXPECT_EQ(heldTool(), 0) << "tools 2 and 3 still wait";
   up(kOffScreen);
 }
 
@@ -78,11 +78,10 @@ TEST_F(BedroomRulesTest, AToolPickedWhileComingInStopsWhereItIsAndFollowsTheFing
   engine::Sprite* tool = this->tool(kRubber);
   const Vec2 coming = tool->position();
   down(coming);
-  EXPECT_EQ(room().selectedTool(), kRubber);
   EXPECT_EQ(tool->numberOfRunningActions(), 0);
   EXPECT_FLOAT_EQ(tool->scaleX(), 1.0f);
   const Vec2 finger{300, 560};
-  move(finger);
+  ASSERT_EQ(heldTool(finger), kRubber);
   seconds(1.0);
   EXPECT_AT(tool, finger.x + kToolOffsets[kRubber].x, finger.y + kToolOffsets[kRubber].y);
 }
@@ -123,23 +122,21 @@ TEST_F(BedroomRulesTest, AFinishedToolIsNotCaughtAgainDuringItsRestOrItsFlight) 
   playToTool(1);
   down(kEntryPoint);
   for (int k = 1; k <= kPuddleCount; ++k) rub(mopOn(k), 255);
-  ASSERT_TRUE(room().isToolDone(kMop));
+  ASSERT_TRUE(toolFinished(kMop));
   up(mopOn(3));
   takeAudio();
   for (double at : {0.2, 0.9}) {
     seconds(at - (at > 0.5 ? 0.2 : 0.0));
     const Vec2 there = tool(kMop)->position();
     down(there);
-    EXPECT_EQ(room().selectedTool(), 0) << "at " << at << " s";
-    move(kNowhere);
+    EXPECT_EQ(heldTool(), 0) << "at " << at << " s";
     up(kNowhere);
   }
   EXPECT_TRUE(takeAudio().empty()) << "no tap";
   waitUntilAt(kRubber, kHome);
   EXPECT_AT(tool(kMop), kOffScreen.x, kOffScreen.y);
   down(kNowhere);
-  move(kNowhere);
-  EXPECT_EQ(room().selectedTool(), 0) << "no finished tool was kept";
+  EXPECT_EQ(heldTool(), 0) << "no finished tool was kept";
   EXPECT_AT(tool(kMop), kOffScreen.x, kOffScreen.y);
 }
 
@@ -156,14 +153,12 @@ TEST_P(BedroomKeptSelection, AfterAReleaseADragStartingOnNoToolMovesTheSameToolA
   down(kEntryPoint);
   rub(mopOn(1), 10);
   up(mopOn(1));
-  EXPECT_EQ(room().selectedTool(), kMop);
   seconds(0.3);
   EXPECT_AT(tool(kMop), kHome.x, kHome.y);
   takeAudio();
   down(GetParam().at);
   EXPECT_EQ(effects(takeAudio(), "Tap_Sound.mp3"), GetParam().at == kNowhere ? 0 : 1) << "only the panel's own tap";
-  move(mopOn(1));
-  EXPECT_AT(tool(kMop), mopOn(1).x + kToolOffsets[kMop].x, mopOn(1).y + kToolOffsets[kMop].y);
+  EXPECT_EQ(heldTool(mopOn(1)), kMop) << "the selection was kept";
   EXPECT_EQ(puddle(1)->opacity(), 255 - 11);
 }
 
@@ -286,16 +281,15 @@ TEST_F(BedroomRulesTest, ToolThreeTreatsOneItemPerPickUpAndNoItemTwice) {
   up(treaterOn(4));
   seconds(2.3);
   down(treatmentSpot(3));
-  EXPECT_EQ(room().selectedTool(), kTreater);
-  move(treaterOn(3));
-  EXPECT_EQ(room().selectedTool(), kTreater) << "a treated item is not treated again";
+  EXPECT_EQ(heldTool(treaterOn(3)), kTreater);
+  EXPECT_EQ(heldTool(), kTreater) << "a treated item is not treated again";
   EXPECT_EQ(tool(kTreater)->numberOfRunningActions(), 0);
   seconds(1.0);
   EXPECT_EQ(childrenNamed(&room(), "ToolComplete.plist").size(), before + 1) << "one celebration per treatment";
   move(treaterOn(4));
   EXPECT_TRUE(treated(4));
   EXPECT_FALSE(treated(5));
-  EXPECT_FALSE(room().isToolDone(kTreater));
+  EXPECT_FALSE(toolFinished(kTreater));
 }
 
 class BedroomScaledTest : public BedroomTest {

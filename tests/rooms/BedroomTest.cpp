@@ -34,6 +34,15 @@ engine::Sprite* BedroomTest::windowDirt(int item) const {
 bool BedroomTest::treated(int item) const {
   return windowDirt(item)->numberOfRunningActions() > 0 || windowDirt(item)->scaleX() == 0;
 }
+int BedroomTest::heldLitter(Vec2 to) {
+  return carriedTo(to, kLitterCount, [this](int item) { return litterItem(item); });
+}
+int BedroomTest::heldTool(Vec2 to) {
+  return carriedTo(to, kToolCount, [this](int j) { return tool(j); }, kToolOffsets);
+}
+bool BedroomTest::toolFinished(int tool) const {
+  return this->tool(tool)->numberOfRunningActions() == (tool == kTreater ? 2 : 1);
+}
 engine::Sprite* BedroomTest::windowRing(int item) const { return childSprite(windowDirt(item), DirtRings::kFile); }
 engine::Sprite* BedroomTest::tool(int tool) const {
   return childSprite(room_, engine::numberedFile(kToolFormat, tool));
@@ -70,7 +79,7 @@ void BedroomTest::waitUntilAt(int tool, Vec2 point) {
 void BedroomTest::playTool1() {
   down(kEntryPoint);
   for (int k = 1; k <= kPuddleCount; ++k) rub(mopOn(k), 255);
-  ASSERT_TRUE(room().isToolDone(kMop));
+  ASSERT_TRUE(toolFinished(kMop));
   up(mopOn(kPuddleCount));
 }
 
@@ -78,7 +87,7 @@ void BedroomTest::playTool2() {
   waitUntilAt(kRubber, kHome);
   down(kHome);
   for (int m : kRubbedWindowDirt) rub(rubberOn(m), 51);
-  ASSERT_TRUE(room().isToolDone(kRubber));
+  ASSERT_TRUE(toolFinished(kRubber));
   up(rubberOn(2));
 }
 
@@ -90,9 +99,11 @@ void BedroomTest::playTool3() {
     move(treaterOn(m));
     up(treaterOn(m));
     pick = treatmentSpot(m);
+    if (m == kLastTreated) {
+      ASSERT_TRUE(toolFinished(kTreater));
+    }
     seconds(2.3);
   }
-  ASSERT_TRUE(room().isToolDone(kTreater));
 }
 
 void BedroomTest::playToTool(int tool) {

@@ -43,6 +43,15 @@ class BedroomTest : public RoomFixture {
   // A treated window dirt item shrinks away: it is shrinking or gone.
   bool treated(int item) const;
 
+  // What the finger holds: moved to `to`, the litter item or the tool that goes
+  // with it (a tool beside the finger, by its offset), 0 for none.
+  int heldLitter(engine::Vec2 to = kNowhere);
+  int heldTool(engine::Vec2 to = kNowhere);
+  // Tool k is done, read on its finishing event while the finger that worked it
+  // is still down: its way out runs on it (a rest, then the flight off-screen),
+  // for the treater on top of its last treatment's flight and turns (2.3 s).
+  bool toolFinished(int tool) const;
+
   // Picks litter item `item` at its home, waits for the bin and drops the item
   // into it; returns the time of the drop.
   double dropLitter(int item);

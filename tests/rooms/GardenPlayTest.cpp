@@ -95,10 +95,8 @@ class GardenPlayTest : public GardenTest {
     EXPECT_EQ(effectTimes(takeAudio(), "dustbin.mp3"), std::vector<double>{dropped + 1.0});
     secondsUntil(dropped + 1.5 - kFrame);
     EXPECT_TRUE(litter(item)->isVisible());
-    EXPECT_EQ(room().selectedLitter(), item);
     secondsUntil(dropped + 1.5);
     EXPECT_FALSE(litter(item)->isVisible());
-    EXPECT_EQ(room().selectedLitter(), 0);
     EXPECT_EQ(tool(1)->numberOfRunningActions(), last ? 1 : 0) << "tool 1 is sent for after the last item";
     secondsUntil(dropped + 1.7);
     EXPECT_FLOAT_EQ(dustBin()->rotation(), -3.0f);
@@ -106,6 +104,7 @@ class GardenPlayTest : public GardenTest {
     EXPECT_FALSE(inputEnabled());
     secondsUntil(dropped + 2.0);
     EXPECT_TRUE(inputEnabled());
+    EXPECT_EQ(heldLitter(), 0) << "the binned item left the finger";
     if (last) {
       EXPECT_AT(tool(1), kOffScreen.x, kOffScreen.y);
       secondsUntil(dropped + 2.25);
@@ -148,22 +147,22 @@ class GardenPlayTest : public GardenTest {
 
   // The tool's items are all clean on this event.
   double expectFinished(int tool, int celebrationsBefore) {
-    EXPECT_TRUE(room().isToolDone(tool));
-    EXPECT_EQ(room().selectedTool(), 0);
+    EXPECT_TRUE(toolFinished(tool));
     EXPECT_EQ(effectTimes(takeAudio(), "completion.mp3"), std::vector<double>{now()});
     EXPECT_EQ(celebrations(), celebrationsBefore + 1);
     engine::ParticleSystem* burst = celebrationEmitter();
     EXPECT_EQ(burst->localZOrder(), 100);
     EXPECT_AT(burst, kDesignCentre.x, kDesignCentre.y);
     EXPECT_EQ(burst->scaleX(), 1.0f);
+    EXPECT_EQ(heldTool(), 0) << "it left the finger";
     return now();
   }
 
   // Rubs the tool's items away; the last item is left one step short.
   void rubAllButTheLastStep(int tool) {
     down(kHome);
-    EXPECT_EQ(room().selectedTool(), tool);
     EXPECT_EQ(effects(takeAudio(), "Tap_Sound.mp3"), 1);
+    EXPECT_EQ(heldTool(), tool);
     const ToolItems& items = kToolItems[tool];
     for (int i = 0; i < items.count; ++i) EXPECT_TRUE(wallRing(items.numbers[i])->isVisible());
     for (int i = 0; i < items.count; ++i) {
@@ -172,7 +171,7 @@ class GardenPlayTest : public GardenTest {
       rub(toolOn(tool, item), eventsPerItem(tool) - (last ? 1 : 0));
       EXPECT_EQ(wallDirt(item)->opacity(), last ? kOpacitySteps[tool] : 0);
       EXPECT_FALSE(wallRing(item)->isVisible());
-      EXPECT_FALSE(room().isToolDone(tool));
+      EXPECT_FALSE(toolFinished(tool));
     }
     EXPECT_TRUE(takeAudio().empty()) << "rubbing makes no sound in the garden";
   }
@@ -228,7 +227,7 @@ TEST_F(GardenPlayTest, TheLastToolLeavesAndTheGardenStaysClean) {
   for (int i = 1; i <= kLitterCount; ++i) EXPECT_FALSE(litter(i)->isVisible()) << "litter " << i;
   for (int k = 1; k <= kWallDirtCount; ++k) EXPECT_EQ(wallDirt(k)->opacity(), 0) << "wall dirt " << k;
   for (int j = 1; j <= kToolCount; ++j) {
-    EXPECT_TRUE(room().isToolDone(j));
+    EXPECT_TRUE(toolFinished(j));
     EXPECT_AT(tool(j), kOffScreen.x, kOffScreen.y);
   }
   EXPECT_EQ(celebrations(), 3);

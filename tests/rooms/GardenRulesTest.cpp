@@ -15,7 +15,6 @@ using GardenRulesTest = GardenTest;
 
 TEST_F(GardenRulesTest, OverlappingLitterBothBounceAndSoundAndTheHigherIsDragged) {
   down(kOnItems8And11);
-  EXPECT_EQ(room().selectedLitter(), 11);
   EXPECT_EQ(effects(takeAudio(), "Tap_Sound.mp3"), 2);
   for (int item : {8, 11}) {
     EXPECT_EQ(litter(item)->localZOrder(), LitterBin::kHeldZOrder) << item;
@@ -24,8 +23,7 @@ TEST_F(GardenRulesTest, OverlappingLitterBothBounceAndSoundAndTheHigherIsDragged
   frames(12);
   EXPECT_LT(litter(8)->scaleX(), 1.0f);
   EXPECT_LT(litter(11)->scaleX(), 1.0f);
-  move(kNowhere);
-  EXPECT_AT(litter(11), kNowhere.x, kNowhere.y);
+  EXPECT_EQ(heldLitter(), 11);
   EXPECT_AT(litter(8), home(8).x, home(8).y);
 }
 
@@ -69,11 +67,13 @@ TEST_F(GardenRulesTest, LitterReleasedAwayFromTheBinGlidesHomeAndCanBePickedAgai
   EXPECT_AT(litter(5), (kNowhere.x + home(5).x) / 2, (kNowhere.y + home(5).y) / 2);
   frames(9);
   EXPECT_AT(litter(5), home(5).x, home(5).y);
-  EXPECT_EQ(room().selectedLitter(), 0);
+  down(kNowhere);
+  EXPECT_EQ(heldLitter(kNowhere + Vec2{0, -100}), 0) << "let go";
+  up(kNowhere);
   seconds(1.0);
   EXPECT_AT(dustBin(), kBinIn.x, kBinIn.y) << "the bin is not sent away";
   down(home(5));
-  EXPECT_EQ(room().selectedLitter(), 5);
+  EXPECT_EQ(heldLitter(), 5);
 }
 
 TEST_F(GardenRulesTest, LitterCaughtAgainOnItsWayHomeStillEndsAtHome) {
@@ -85,7 +85,7 @@ TEST_F(GardenRulesTest, LitterCaughtAgainOnItsWayHomeStillEndsAtHome) {
   // A second finger catches it just after it set off and lets go at once.
   const Vec2 caught = litter(1)->position();
   down(caught);
-  ASSERT_EQ(room().selectedLitter(), 1);
+  ASSERT_EQ(heldLitter(caught + Vec2{5, 0}), 1);
   up(caught);
   seconds(1.0);
   EXPECT_AT(litter(1), home(1).x, home(1).y);
@@ -125,7 +125,7 @@ TEST_F(GardenRulesTest, EveryItemUnderTheProbeGetsItsStepOnTheSameEvent) {
   rub(kTool1OnItems1And2, 254);
   EXPECT_EQ(wallDirt(1)->opacity(), 0);
   EXPECT_EQ(wallDirt(2)->opacity(), 0);
-  EXPECT_TRUE(room().isToolDone(1)) << "both went on the same event, and so did the tool";
+  EXPECT_TRUE(toolFinished(1)) << "both went on the same event, and so did the tool";
 }
 
 TEST_F(GardenRulesTest, AToolStepsOnlyItsOwnItems) {
@@ -146,7 +146,9 @@ TEST_F(GardenRulesTest, AToolReleasedEarlyGlidesHomeHidesItsRingsAndShowsTheRest
   rub(toolOn(1, 1), 255);
   const Vec2 from = tool(1)->position();
   up(toolOn(1, 1));
-  EXPECT_EQ(room().selectedTool(), 0);
+  down(kNowhere);
+  EXPECT_EQ(heldTool(), 0) << "let go";
+  up(kNowhere);
   EXPECT_FALSE(wallRing(2)->isVisible());
   frames(9);
   EXPECT_AT(tool(1), (from.x + kHome.x) / 2, (from.y + kHome.y) / 2);
@@ -167,27 +169,24 @@ TEST_F(GardenRulesTest, AFinishedToolCannotBeCaughtOnItsWayOut) {
     seconds(wait);
     const Vec2 at = tool(1)->position();
     down(at);
-    EXPECT_EQ(room().selectedTool(), 0) << "at " << now() << " s";
-    move({at.x + 50, at.y});
+    EXPECT_EQ(heldTool({at.x + 50, at.y}), 0) << "at " << now() << " s";
     up({at.x + 50, at.y});
   }
   waitUntilHome(2);
   EXPECT_AT(tool(1), kOffScreen.x, kOffScreen.y);
   down(kHome);
-  EXPECT_EQ(room().selectedTool(), 2) << "the next tool alone is at home";
+  EXPECT_EQ(heldTool(), 2) << "the next tool alone is at home";
 }
 
 TEST_F(GardenRulesTest, AToolWaitingOffScreenIsNeverPicked) {
   // Only a driver can touch there; during the litter and while tool 1 is on duty.
   down(kOffScreen);
-  EXPECT_EQ(room().selectedTool(), 0);
-  move({300, 500});
+  EXPECT_EQ(heldTool({300, 500}), 0);
   up({300, 500});
   EXPECT_AT(tool(1), kOffScreen.x, kOffScreen.y);
   playToTool(1);
   down(kOffScreen);
-  EXPECT_EQ(room().selectedTool(), 0);
-  move({300, 500});
+  EXPECT_EQ(heldTool({300, 500}), 0);
   EXPECT_AT(tool(2), kOffScreen.x, kOffScreen.y);
   EXPECT_EQ(effects(takeAudio(), "Tap_Sound.mp3"), 0);
 }
@@ -206,10 +205,9 @@ TEST_F(GardenRulesTest, AToolPickedWhileComingInStopsThereAndFollowsTheFingerOnl
   ASSERT_EQ(tool2->numberOfRunningActions(), 1);
   const Vec2 grip = tool2->position();
   down(grip);
-  ASSERT_EQ(room().selectedTool(), 2);
   EXPECT_EQ(tool2->numberOfRunningActions(), 0) << "its entry stops";
   const Vec2 finger{300, 560};
-  move(finger);
+  ASSERT_EQ(heldTool(finger), 2);
   const Vec2 held = finger + kToolOffsets[2];
   frames(30);
   EXPECT_AT(tool2, held.x, held.y);
@@ -228,7 +226,7 @@ TEST_F(GardenRulesTest, AToolLetGoWhileItStillComesInGlidesToItsHome) {
   ASSERT_EQ(tool2->numberOfRunningActions(), 1) << "coming in";
   const Vec2 grip = tool2->position();
   down(grip);
-  ASSERT_EQ(room().selectedTool(), 2);
+  ASSERT_EQ(heldTool(grip + Vec2{0, 20}), 2);
   up(grip);
   seconds(GardenView::kGlideHomeSeconds);
   EXPECT_AT(tool2, kHome.x, kHome.y);

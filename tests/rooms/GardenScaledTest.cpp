@@ -36,10 +36,9 @@ TEST_F(GardenScaledTest, PlacesAreDesignPointsAndOffsetsFromTheFingerAreRaw) {
   }
   EXPECT_AT(tool(1), 162, 739.5f);
   down(scaled(kHome));
-  ASSERT_EQ(room().selectedTool(), 1);
   EXPECT_EQ(tool(1)->scaleX(), 2.0f);
   const Vec2 finger{800, 600};
-  move(finger);
+  ASSERT_EQ(heldTool(finger), 1);
   EXPECT_AT(tool(1), 800, 500);
   EXPECT_AT(probe(), 800, 425);
 }

@@ -27,9 +27,21 @@ engine::Sprite* GardenTest::wallDirt(int item) const {
 }
 engine::Sprite* GardenTest::wallRing(int item) const { return childSprite(wallDirt(item), kRing); }
 engine::Sprite* GardenTest::tool(int tool) const { return childSprite(room_, engine::numberedFile(kToolFormat, tool)); }
+
+int GardenTest::heldLitter(Vec2 to) {
+  return carriedTo(to, kLitterCount, [this](int item) { return litter(item); });
+}
+int GardenTest::heldTool(Vec2 to) {
+  return carriedTo(to, kToolCount, [this](int j) { return tool(j); }, kToolOffsets);
+}
+
+bool GardenTest::toolFinished(int tool) const {
+  const engine::Sprite* sprite = this->tool(tool);
+  const bool gone = sprite->position() == kOffScreen && sprite->numberOfRunningActions() == 0;
+  return celebrations() >= tool && (sprite->numberOfRunningActions() == 1 || gone);
+}
 double GardenTest::dropLitter(int item) {
   down(home(item));
-  EXPECT_EQ(room().selectedLitter(), item);
   seconds(LitterBin::kBinMoveSeconds);
   move(kBinIn);
   EXPECT_EQ(litter(item)->opacity(), LitterBin::kBinnedOpacity) << "item " << item;
@@ -53,10 +65,10 @@ void GardenTest::waitUntilHome(int tool) {
 
 void GardenTest::rubToolClean(int tool) {
   down(kHome);
-  ASSERT_EQ(room().selectedTool(), tool);
+  ASSERT_EQ(heldTool(), tool);
   const GardenLayout::ToolItems& items = GardenLayout::kToolItems[tool];
   for (int i = 0; i < items.count; ++i) rub(toolOn(tool, items.numbers[i]), eventsPerItem(tool));
-  ASSERT_TRUE(room().isToolDone(tool));
+  ASSERT_TRUE(toolFinished(tool));
 }
 
 void GardenTest::playToTool(int tool) {

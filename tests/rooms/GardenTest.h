@@ -43,6 +43,15 @@ class GardenTest : public RoomFixture {
   }
   static int eventsPerItem(int tool) { return 255 / GardenLayout::kOpacitySteps[tool]; }
 
+  // What the finger holds: moved to `to`, the litter item or the tool that goes
+  // with it (a tool beside the finger, by its offset), 0 for none.
+  int heldLitter(engine::Vec2 to = kNowhere);
+  int heldTool(engine::Vec2 to = kNowhere);
+  // Tool k is done: the garden's k-th celebration has played (one per finished
+  // tool, in turn) and the tool runs its way out (a rest, then the flight
+  // off-screen) or stands off-screen with nothing moving it.
+  bool toolFinished(int tool) const;
+
   // Picks the item, waits for the bin and drags the item onto it; returns the drop's time.
   double dropLitter(int item);
   // Drops every item still lying about, letting each drop run out, until the

@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Sprite.h"
 #include "rooms/LitterBin.h"
 #include "rooms/Probe.h"
 #include "rooms/ToolCelebration.h"
@@ -19,9 +20,15 @@ HeadlessSession::Options RoomFixture::options() const {
   return o;
 }
 
-void RoomFixture::down(Vec2 p, int id) { session().touch(Phase::Began, p, id); }
+void RoomFixture::down(Vec2 p, int id) {
+  if (inputEnabled()) fingersDown_.insert(id);
+  session().touch(Phase::Began, p, id);
+}
 void RoomFixture::move(Vec2 p, int id) { session().touch(Phase::Moved, p, id); }
-void RoomFixture::up(Vec2 p, int id) { session().touch(Phase::Ended, p, id); }
+void RoomFixture::up(Vec2 p, int id) {
+  if (inputEnabled()) fingersDown_.erase(id);
+  session().touch(Phase::Ended, p, id);
+}
 
 void RoomFixture::rub(Vec2 finger, int moves) {
   for (int i = 0; i < moves; ++i) {
@@ -59,6 +66,26 @@ engine::Node* RoomFixture::toolTray(const engine::Node* room) {
   }
   ADD_FAILURE() << "no tool tray";
   return nullptr;
+}
+
+int RoomFixture::carriedTo(Vec2 finger, int count, const std::function<engine::Sprite*(int)>& sprite,
+                           std::span<const Vec2> offsets, int id) {
+  EXPECT_TRUE(inputEnabled() && fingersDown_.contains(id)) << "the room would not hear finger " << id << " move";
+  const auto target = [&](int k) { return offsets.empty() ? finger : finger + offsets[k]; };
+  std::vector<Vec2> before(count + 1);
+  for (int k = 1; k <= count; ++k) {
+    before[k] = sprite(k)->position();
+    EXPECT_FALSE(isAt(sprite(k), target(k).x, target(k).y)) << "sprite " << k << " stands there already";
+  }
+  move(finger, id);
+  int carried = 0;
+  for (int k = 1; k <= count; ++k) {
+    if (sprite(k)->position() != before[k] && isAt(sprite(k), target(k).x, target(k).y)) {
+      EXPECT_EQ(carried, 0) << "one move carried two sprites";
+      carried = k;
+    }
+  }
+  return carried;
 }
 
 ::testing::AssertionResult isAt(const engine::Node* node, float x, float y) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -56,8 +59,18 @@ class RoomFixture : public EngineTest, public SceneSearch, public HeardAudio {
   // The room's tool tray: its child holding the tray's panel picture.
   static engine::Node* toolTray(const engine::Node* room);
 
+  // What a finger holds, as a child sees it: moves finger `id` to `finger` and
+  // names the one of sprites 1..count that the move carried to `finger` + its
+  // offset (from index 1), 0 for none. It checks that the room hears the move
+  // (the finger is down, the input on) and that the carry would show, so a 0 is
+  // an answer. Pick a finger where the move works on nothing.
+  int carriedTo(engine::Vec2 finger, int count, const std::function<engine::Sprite*(int)>& sprite,
+                std::span<const engine::Vec2> offsets = {}, int id = 0);
+
  private:
   engine::Size windowSize_;
+  // The fingers the room took down while it heard touches; a lift it did not hear leaves one down.
+  std::set<int> fingersDown_;
 };
 
 // The node stands at (x, y), to a tenth of a unit.
