@@ -93,7 +93,7 @@ void LitterBin::drop(int item) {
   engine::Sprite* sprite = litter_.items[item];
   sprite->setOpacity(kBinnedOpacity);
   if (rules_.sound == Sound::AfterDrop) {
-    room_->scheduleOnce([this] { SoundPolicy::playEffect(kSound); }, kSoundAfterDropSeconds);
+    room_->scheduleOnce([] { SoundPolicy::playEffect(kSound); }, kSoundAfterDropSeconds);
   }
   sprite->runAction(Actions::sequence(Actions::moveTo(kToMouthSeconds, design(kMouthPoint)),
                                       Actions::jumpTo(kHopSeconds, design(kLandingPoint), kHopHeight, 1),
