@@ -133,7 +133,10 @@ std::vector<std::string> split(const std::string& line) {
 
 }  // namespace
 
-DriverSession::DriverSession(const HeadlessSession::Options& options) : session_(options) {}
+DriverSession::DriverSession(const HeadlessSession::Options& options)
+    : owned_(std::make_unique<HeadlessSession>(options)), session_(*owned_) {}
+
+DriverSession::DriverSession(HeadlessSession& session) : session_(session) {}
 
 void DriverSession::setScreenshotter(Screenshotter shooter) { screenshotter() = std::move(shooter); }
 

@@ -23,6 +23,14 @@ class BedroomRulesTest : public BedroomTest {
     seconds(0.1);
     down(kNowhere);
   }
+
+  // The mop's strokes over every puddle, lifted at once after the one that finishes it.
+  void mopEveryPuddle() {
+    down(kEntryPoint);
+    for (int k = 1; k <= kPuddleCount; ++k) rub(mopOn(k), 255);
+    ASSERT_TRUE(room().isToolDone(kMop));
+    up(mopOn(kPuddleCount));
+  }
 };
 
 TEST_F(BedroomRulesTest, OfTwoOverlappingLitterItemsOnlyTheLowerNumberBouncesSoundsAndIsDragged) {
@@ -63,7 +71,7 @@ TEST_F(BedroomRulesTest, ToolsWaitingOffScreenForTheirTurnAreNeverPicked) {
   EXPECT_EQ(room().selectedTool(), 0);
   EXPECT_TRUE(takeAudio().empty());
   up(kOffScreen);
-  binAllLitter();
+  playToTool(kMop);
   down(kOffScreen);
   EXPECT_EQ(room().selectedTool(), 0) << "tools 2 and 3 still wait";
   up(kOffScreen);
@@ -73,7 +81,7 @@ TEST_F(BedroomRulesTest, ToolsWaitingOffScreenForTheirTurnAreNeverPicked) {
 // by the rest of its way, off the screen at worst.
 TEST_F(BedroomRulesTest, AToolPickedWhileComingInStopsWhereItIsAndFollowsTheFingerOnly) {
   playToTool(1);
-  playTool1();
+  mopEveryPuddle();
   seconds(1.5 + 0.25);
   engine::Sprite* tool = this->tool(kRubber);
   const Vec2 coming = tool->position();
@@ -90,9 +98,7 @@ TEST_F(BedroomRulesTest, AToolPickedWhileComingInStopsWhereItIsAndFollowsTheFing
 // The kept selection taken by the first move of a finger already resting while
 // the tool still glides home: the glide ends there, the tool stays at the finger.
 TEST_F(BedroomRulesTest, AToolTakenAgainMidGlideByARestingFingerStaysAtThatFinger) {
-  playToTool(1);
-  playTool1();
-  waitUntilAt(kRubber, kHome);
+  playToTool(2);
   down(kHome, 0);
   move({500, 400}, 0);
   frames(1);
@@ -121,10 +127,7 @@ TEST_F(BedroomRulesTest, LitterCaughtOnItsGlideHomeEndsAtHomeWhenLetGoAgain) {
 
 TEST_F(BedroomRulesTest, AFinishedToolIsNotCaughtAgainDuringItsRestOrItsFlight) {
   playToTool(1);
-  down(kEntryPoint);
-  for (int k = 1; k <= kPuddleCount; ++k) rub(mopOn(k), 255);
-  ASSERT_TRUE(room().isToolDone(kMop));
-  up(mopOn(3));
+  mopEveryPuddle();
   takeAudio();
   for (double at : {0.2, 0.9}) {
     seconds(at - (at > 0.5 ? 0.2 : 0.0));

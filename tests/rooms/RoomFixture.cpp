@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/ParticleSystem.h"
+#include "hosts/headless/DriverSession.h"
 #include "rooms/LitterBin.h"
 #include "rooms/Probe.h"
 #include "rooms/ToolCelebration.h"
@@ -12,6 +13,15 @@
 
 using Phase = engine::EventDispatcher::TouchPhase;
 using engine::Vec2;
+
+RoomFixture::RoomFixture(engine::Size windowSize) : EngineTest("rooms"), windowSize_(windowSize) {}
+
+RoomFixture::~RoomFixture() = default;
+
+DriverHands::Run RoomFixture::driverRun() {
+  if (!driver_) driver_ = std::make_unique<DriverSession>(session());
+  return [driver = driver_.get()](const std::string& line) { return DriverHands::json::parse(driver->execute(line)); };
+}
 
 HeadlessSession::Options RoomFixture::options() const {
   HeadlessSession::Options o = EngineTest::options();

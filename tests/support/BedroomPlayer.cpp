@@ -111,6 +111,12 @@ bool BedroomPlayer::playNextStage() {
   return currentTool() != tool;
 }
 
+int BedroomPlayer::currentStage() {
+  if (!allBinned()) return kLitterStage;
+  const int tool = currentTool();
+  return tool == 0 ? kDoneStage : tool;
+}
+
 bool BedroomPlayer::isFinished() {
   if (!allBinned() || currentTool() != 0) return false;
   const engine::Vec2 gone = kToolPoints[kOffScreenSpot];

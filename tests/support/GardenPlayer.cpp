@@ -108,6 +108,12 @@ bool GardenPlayer::playNextStage() {
   return currentTool() != tool;
 }
 
+int GardenPlayer::currentStage() {
+  if (!allBinned()) return kLitterStage;
+  const int tool = currentTool();
+  return tool == 0 ? kDoneStage : tool;
+}
+
 bool GardenPlayer::isFinished() { return allBinned() && currentTool() == 0; }
 
 std::vector<GardenPlayer::json> GardenPlayer::needed() {

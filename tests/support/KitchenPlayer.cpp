@@ -181,6 +181,22 @@ bool KitchenPlayer::playNextStage() {
   return true;
 }
 
+int KitchenPlayer::currentStage() {
+  Stage stage = Stage::Finished;
+  if (!allBinned()) {
+    stage = Stage::Litter;
+  } else if (!patchDropShown()) {
+    stage = Stage::Patches;
+  } else if (!allWet()) {
+    stage = Stage::Wetting;
+  } else if (!allWiped()) {
+    stage = Stage::Wiping;
+  } else if (!kettlesLeft().empty()) {
+    stage = Stage::Kettles;
+  }
+  return static_cast<int>(stage);
+}
+
 bool KitchenPlayer::isFinished() {
   return allBinned() && allWiped() && kettlesLeft().empty() && node(kSpray)["x"].get<double>() >= 1024 &&
          node(kTowel)["x"].get<double>() >= 1024;

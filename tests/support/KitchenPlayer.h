@@ -11,8 +11,14 @@ class KitchenPlayer : public RoomPlayer {
  public:
   using RoomPlayer::RoomPlayer;
 
+  // Its stages, in order.
+  enum class Stage { Litter, Patches, Wetting, Wiping, Kettles, Finished };
+
   bool playNextStage() override;
   bool isFinished() override;
+  int currentStage() override;
+  Stage stage() { return static_cast<Stage>(currentStage()); }
+  bool playUntil(Stage stage) { return RoomPlayer::playUntil(static_cast<int>(stage)); }
   std::vector<json> needed() override;
 
   void binLitter();

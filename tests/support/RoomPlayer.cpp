@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr double kWindowWidth = kLandscapeDesignSize.width, kWindowHeight = kLandscapeDesignSize.height;
-
 // More than any room has stages, so a player that stops making progress ends.
 constexpr int kMostStages = 12;
 
@@ -26,13 +24,13 @@ constexpr int kMostStages = 12;
 RoomPlayer::RoomPlayer(Run run) : DriverHands(onTheScreenOnly(std::move(run))) {}
 
 DriverHands::Run RoomPlayer::onTheScreenOnly(Run run) {
-  return [run = std::move(run)](const std::string& line) {
+  return [this, run = std::move(run)](const std::string& line) {
     std::istringstream words(line);
     std::string command;
     double x = 0, y = 0;
     words >> command >> x >> y;
     const bool touches = command == "down" || command == "tap";
-    if (touches && (x < 0 || x > kWindowWidth || y < 0 || y > kWindowHeight)) {
+    if (touches && (x < 0 || x > window().width || y < 0 || y > window().height)) {
       ADD_FAILURE() << "the player reached off the screen: " << line;
       return json{{"ok", true}};
     }
@@ -46,6 +44,26 @@ bool RoomPlayer::finish() {
   }
   run("wait 3.0");
   return isFinished();
+}
+
+bool RoomPlayer::playUntil(int stage) {
+  for (int played = 0; played < kMostStages && currentStage() < stage; ++played) {
+    if (!playNextStage()) break;
+  }
+  return currentStage() == stage || isFinished();
+}
+
+engine::Size RoomPlayer::window() {
+  if (!window_) {
+    const json design = runner()("state")["design"];
+    window_ = engine::Size{design[0].get<float>(), design[1].get<float>()};
+  }
+  return *window_;
+}
+
+DriverHands::Point RoomPlayer::designPoint(engine::Vec2 layoutPoint) {
+  return {layoutPoint.x * window().width / kLandscapeDesignSize.width,
+          layoutPoint.y * window().height / kLandscapeDesignSize.height};
 }
 
 std::unique_ptr<RoomPlayer> RoomPlayer::forRoom(const std::string& roomClass, Run run) {

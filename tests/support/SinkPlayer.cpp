@@ -79,6 +79,11 @@ bool SinkPlayer::playNextStage() {
   return true;
 }
 
+int SinkPlayer::currentStage() {
+  if (isClean()) return kDone;
+  return latherOpacity() == 255 && areBubblesSwollen() ? kWatering : kScrubbing;
+}
+
 bool SinkPlayer::isFinished() { return isClean() && !node(kShower)["visible"].get<bool>(); }
 
 bool SinkPlayer::areBubblesSwollen() {

@@ -8,8 +8,12 @@ class SinkPlayer : public RoomPlayer {
  public:
   using RoomPlayer::RoomPlayer;
 
+  // Its stages in order: the scrubbing to a finish, the water, then done.
+  enum Stage { kScrubbing, kWatering, kDone };
+
   bool playNextStage() override;
   bool isFinished() override;
+  int currentStage() override;
   std::vector<json> needed() override;
   std::vector<std::string> pressables() override;
 

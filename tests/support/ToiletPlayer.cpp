@@ -80,6 +80,12 @@ bool ToiletPlayer::playNextStage() {
   return isFlushed();
 }
 
+int ToiletPlayer::currentStage() {
+  if (!isSpongeLit()) return kBrushing;
+  if (!allSponged()) return kSponging;
+  return isFlushed() ? kDone : kFlushing;
+}
+
 bool ToiletPlayer::isFinished() { return isFlushed() && node(layerFile())["sx"] == 0; }
 
 std::vector<ToiletPlayer::json> ToiletPlayer::needed() {

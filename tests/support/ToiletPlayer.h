@@ -9,8 +9,12 @@ class ToiletPlayer : public RoomPlayer {
  public:
   using RoomPlayer::RoomPlayer;
 
+  // Its stages in order: the brush, the sponge, the flush, then done.
+  enum Stage { kBrushing, kSponging, kFlushing, kDone };
+
   bool playNextStage() override;
   bool isFinished() override;
+  int currentStage() override;
   std::vector<json> needed() override;
   std::vector<std::string> pressables() override;
 
