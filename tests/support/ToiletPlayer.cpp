@@ -34,7 +34,7 @@ DriverHands::json ToiletPlayer::tool(int number) {
 
 void ToiletPlayer::waitForTheTray() {
   for (int i = 0; i < 50 && tool(kBrush)["actions"] != 0; ++i) run("wait 0.1");
-  for (int i = 0; i < 50 && centre(tool(kBrush)).x > 1024; ++i) run("wait 0.1");
+  for (int i = 0; i < 50 && centre(tool(kBrush)).x > window().width; ++i) run("wait 0.1");
 }
 
 bool ToiletPlayer::brush() {
