@@ -76,11 +76,10 @@ TEST_F(BathroomRulesTest, AToolWaitingOffScreenIsNeverTaken) {
 }
 
 TEST_F(BathroomRulesTest, EachToolBecomesTakeableOnlyOnceItIsSentIn) {
-  playTool1();
+  playToTool(2);
   down(toolPosition(5));
   EXPECT_EQ(room().selectedTool(), 0) << "tools 3 and 4 still wait";
   up(toolPosition(5));
-  waitUntilAtTray(2);
   down(kOnTrayTool);
   EXPECT_EQ(room().selectedTool(), 2);
   up(kOnTrayTool);
@@ -284,9 +283,7 @@ TEST_F(BathroomRulesTest, TheSprayEmitterRunsUntilAReleaseAndAgainAfterEachSpray
   up(kOnTrayTool);
   EXPECT_FALSE(sprayEmitter()->isVisible()) << "any held tool's release hides it";
   EXPECT_TRUE(sprayEmitter()->isActive());
-  playTool1();
-  playTool2();
-  waitUntilAtTray(3);
+  playToTool(3);
   down(kOnTrayTool);
   EXPECT_FALSE(sprayEmitter()->isVisible()) << "picking does not show it";
   move(sprayOn(1));
