@@ -128,8 +128,7 @@ TEST_F(ToiletPlayTest, TheBrushFillsTheSecondLayerAndGoesBackToItsSlot) {
 }
 
 TEST_F(ToiletPlayTest, TheSpongeGrowsEveryBubbleAndTheArrowPointsAtTheHandle) {
-  waitForTray();
-  playBrush();
+  playTo(ToiletPlayer::kSponging);
   seconds(kToolBackSeconds);
 
   // Tool 2: each bubble it reaches cuts the sound and grows in 1.0 s.
@@ -176,8 +175,7 @@ TEST_F(ToiletPlayTest, TheSpongeGrowsEveryBubbleAndTheArrowPointsAtTheHandle) {
 }
 
 TEST_F(ToiletPlayTest, TheFlushWashesEverythingAwayAndTheToiletStaysClean) {
-  waitForTray();
-  playBrush();
+  playTo(ToiletPlayer::kSponging);
   playSpongeUntilFull();
   move(nowhere());
   up(nowhere());

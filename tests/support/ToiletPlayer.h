@@ -20,6 +20,9 @@ class ToiletPlayer : public RoomPlayer {
 
   // Brushes until the layer is rubbed in; true when the sponge is lit.
   bool brush();
+  // Down on the sponge and round every bubble left, until the last has grown; the
+  // finger stays down where it went last, which it returns.
+  Point spongeTheBubbles();
   // The sponge round the bubbles; true when the handle was pressed.
   bool spongeAndFlush();
 
