@@ -121,8 +121,7 @@ TEST_F(SinkPlayTest, TheScrubbingFillsTheLatherAndItsFinishSwellsTheBubbles) {
 }
 
 TEST_F(SinkPlayTest, TheWaterWashesTheBasinCleanAndItStaysClean) {
-  waitForTheTool();
-  scrubToTheFinish();
+  playTo(SinkPlayer::kWatering);
   // The tap takes a tap once the arrow shows, 2.0 s after the finish.
   seconds(2.0 + 0.15);
   ASSERT_EQ(arrowHint()->opacity(), 255);

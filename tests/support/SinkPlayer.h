@@ -27,8 +27,8 @@ class SinkPlayer : public RoomPlayer {
   // The tool by either of its pictures (resting or in use).
   json tool();
   bool isClean();
-  // A finish swells them until the next wash.
-  bool areBubblesSwollen();
+  // A finish sets the bubbles swelling, after a wait, until the next wash.
+  bool showsTheFinish();
   // The tool has glided in and stands still.
   Point waitForToolAtRest();
 };
