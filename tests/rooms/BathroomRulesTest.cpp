@@ -1,6 +1,7 @@
 // The rules of the room framework that are easy to get wrong, on the bathroom.
 #include <gtest/gtest.h>
 
+#include "BathroomPlayer.h"
 #include "BathroomTest.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
@@ -341,6 +342,12 @@ TEST_F(BathroomScaledTest, PositionsFollowTheDesignGridAndOffsetsStayRaw) {
   EXPECT_FLOAT_EQ(probe()->scaleY(), 1.5f);
   up({700, 400});
   EXPECT_AT(tool(1), 576, 607.5f);
+}
+
+TEST_F(BathroomScaledTest, ThePlayerFinishesTheBathroomAtTheDesignScaleToo) {
+  EXPECT_TRUE(BathroomPlayer(driverRun()).finish());
+  for (int item = 1; item <= kItemCount; ++item) EXPECT_EQ(dirtItem(item)->opacity(), 0) << item;
+  for (int j = 1; j <= kToolCount; ++j) EXPECT_EQ(tool(j)->position(), toolPosition(kOffScreenSpot)) << j;
 }
 
 }  // namespace

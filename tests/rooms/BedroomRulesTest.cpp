@@ -2,6 +2,7 @@
 // the faults mended in it.
 #include <gtest/gtest.h>
 
+#include "BedroomPlayer.h"
 #include "BedroomTest.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
@@ -28,7 +29,7 @@ class BedroomRulesTest : public BedroomTest {
   void mopEveryPuddle() {
     down(kEntryPoint);
     for (int k = 1; k <= kPuddleCount; ++k) rub(mopOn(k), 255);
-    ASSERT_TRUE(room().isToolDone(kMop));
+    ASSERT_EQ(BedroomPlayer(driverRun()).currentStage(), kRubber) << "the mop is done";
     up(mopOn(kPuddleCount));
   }
 };
@@ -326,6 +327,14 @@ TEST_F(BedroomScaledTest, PositionsFollowTheDesignScaleAndOffsetsStayRaw) {
   move({600, 600});
   EXPECT_AT(tool(kMop), 600, 500);
   EXPECT_AT(probe(), 600, 425);
+}
+
+TEST_F(BedroomScaledTest, ThePlayerFinishesTheBedroomAtTheDesignScaleToo) {
+  EXPECT_TRUE(BedroomPlayer(driverRun()).finish());
+  for (int k = 1; k <= kPuddleCount; ++k) EXPECT_EQ(puddle(k)->opacity(), 0) << k;
+  for (int m : kRubbedWindowDirt) EXPECT_EQ(windowDirt(m)->opacity(), 0) << m;
+  for (int m : kTreatedWindowDirt) EXPECT_EQ(windowDirt(m)->scaleX(), 0.0f) << m;
+  for (int j = 1; j <= kToolCount; ++j) EXPECT_AT(tool(j), scaled(kOffScreen).x, scaled(kOffScreen).y);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // must not be caught (finished, or not yet called in).
 #include <gtest/gtest.h>
 
+#include "GardenPlayer.h"
 #include "GardenTest.h"
 #include "engine/Sprite.h"
 
@@ -20,7 +21,7 @@ class GardenRulesTest : public GardenTest {
     ASSERT_EQ(room().selectedTool(), tool);
     const GardenLayout::ToolItems& items = GardenLayout::kToolItems[tool];
     for (int i = 0; i < items.count; ++i) rub(toolOn(tool, items.numbers[i]), eventsPerItem(tool));
-    ASSERT_TRUE(room().isToolDone(tool));
+    ASSERT_EQ(GardenPlayer(driverRun()).currentStage(), tool + 1) << "tool " << tool << " is done";
   }
 };
 

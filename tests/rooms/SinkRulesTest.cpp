@@ -331,6 +331,12 @@ class SinkScaledTest : public SinkTest {
   }
 };
 
+TEST_F(SinkScaledTest, ThePlayerFinishesTheSinkAtTheDesignScaleToo) {
+  EXPECT_TRUE(SinkPlayer(driverRun()).finish());
+  for (int i = 1; i <= kItemCount; ++i) EXPECT_EQ(item(i)->opacity(), 0) << i;
+  EXPECT_FALSE(shower()->isVisible());
+}
+
 TEST_F(SinkScaledTest, PositionsFollowTheDesignGridAndTheToolsStartAndProbeOffsetStayRaw) {
   EXPECT_AT(tap(), 1044, 892.5f);
   EXPECT_FLOAT_EQ(tap()->scaleX(), 2.0f);

@@ -119,9 +119,9 @@ int BedroomPlayer::currentStage() {
 
 bool BedroomPlayer::isFinished() {
   if (!allBinned() || currentTool() != 0) return false;
-  const engine::Vec2 gone = kToolPoints[kOffScreenSpot];
+  const double gone = designPoint(kToolPoints[kOffScreenSpot]).x;
   for (int tool = 1; tool <= kToolCount; ++tool) {
-    if (node(toolFile(tool))["x"] != gone.x) return false;
+    if (node(toolFile(tool))["x"] != gone) return false;
   }
   return true;
 }

@@ -55,9 +55,8 @@ bool GardenPlayer::binTheLitter() {
 
 // Wall dirt items 1 and 2 share their picture: each is told by where it lies.
 GardenPlayer::json GardenPlayer::wallNode(int item) {
-  const engine::Vec2 where = kWallDirtPoints[item];
   for (const json& n : nodes(wallFile(item))) {
-    if (n["x"].get<double>() == where.x && n["y"].get<double>() == where.y) return n;
+    if (isAt(n, kWallDirtPoints[item])) return n;
   }
   return json::object();
 }

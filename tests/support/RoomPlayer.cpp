@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 
 #include "BathroomPlayer.h"
@@ -106,8 +107,15 @@ std::vector<DriverHands::json> RoomPlayer::litterLeft(const char* format, int co
 }
 
 std::vector<DriverHands::json> RoomPlayer::unlessWaiting(const json& tool, engine::Vec2 spot) {
-  if (tool["x"].get<double>() == spot.x && tool["y"].get<double>() == spot.y) return {};
+  if (isAt(tool, spot)) return {};
   return {tool};
+}
+
+bool RoomPlayer::isAt(const json& n, engine::Vec2 layoutPoint) {
+  // The scene reports places to a thousandth.
+  constexpr double kClose = 0.01;
+  const Point p = designPoint(layoutPoint);
+  return std::abs(n["x"].get<double>() - p.x) < kClose && std::abs(n["y"].get<double>() - p.y) < kClose;
 }
 
 bool RoomPlayer::allBinned(const char* format, int count) {

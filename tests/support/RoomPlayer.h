@@ -56,8 +56,11 @@ class RoomPlayer : public DriverHands {
   bool isBinned(const std::string& file);
   // The unbinned litter of `format`, items 1..count.
   std::vector<json> litterLeft(const char* format, int count);
-  // The tool, unless it waits at `spot`, where its room keeps it until its turn.
-  static std::vector<json> unlessWaiting(const json& tool, engine::Vec2 spot);
+  // The tool, unless it waits at the layout point `spot`, where its room keeps it
+  // until its turn.
+  std::vector<json> unlessWaiting(const json& tool, engine::Vec2 spot);
+  // The node stands at the layout point, at the window's design scale.
+  bool isAt(const json& n, engine::Vec2 layoutPoint);
   bool allBinned(const char* format, int count);
   // A point of the litter item from `file` that no unbinned item of `rivals`
   // (which would win the touch there) covers; its centre when there is none.
