@@ -1,7 +1,6 @@
 #include "BathroomTest.h"
 
 #include "BathroomPlayer.h"
-
 #include "engine/Director.h"
 #include "engine/FileNames.h"
 #include "engine/ParticleSystem.h"

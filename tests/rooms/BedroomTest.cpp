@@ -1,7 +1,6 @@
 #include "BedroomTest.h"
 
 #include "BedroomPlayer.h"
-
 #include "engine/Director.h"
 #include "engine/FileNames.h"
 #include "engine/Scene.h"

@@ -1,7 +1,6 @@
 #include "GardenTest.h"
 
 #include "GardenPlayer.h"
-
 #include "engine/Director.h"
 #include "engine/FileNames.h"
 #include "engine/Scene.h"

@@ -18,6 +18,12 @@ RoomFixture::RoomFixture(engine::Size windowSize) : EngineTest("rooms"), windowS
 
 RoomFixture::~RoomFixture() = default;
 
+// The driver ends with the session it drives: a test may start a fresh one.
+void RoomFixture::TearDown() {
+  driver_.reset();
+  EngineTest::TearDown();
+}
+
 DriverHands::Run RoomFixture::driverRun() {
   if (!driver_) driver_ = std::make_unique<DriverSession>(session());
   return [driver = driver_.get()](const std::string& line) { return DriverHands::json::parse(driver->execute(line)); };

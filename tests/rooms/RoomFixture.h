@@ -32,6 +32,7 @@ class RoomFixture : public EngineTest, public SceneSearch, public HeardAudio {
 
   explicit RoomFixture(engine::Size windowSize = kLandscapeDesignSize);
   ~RoomFixture() override;
+  void TearDown() override;
   HeadlessSession::Options options() const override;
   // The driver's command language on this fixture's own session, for the room's
   // player: it plays the room built here, with the fixture pictures and scale.

@@ -119,7 +119,7 @@ int BedroomPlayer::currentStage() {
 
 bool BedroomPlayer::isFinished() {
   if (!allBinned() || currentTool() != 0) return false;
-  const double gone = designPoint(kToolPoints[kOffScreenSpot]).x;
+  const double gone = windowPoint(kToolPoints[kOffScreenSpot]).x;
   for (int tool = 1; tool <= kToolCount; ++tool) {
     if (node(toolFile(tool))["x"] != gone) return false;
   }

@@ -17,7 +17,6 @@ class KitchenPlayer : public RoomPlayer {
   bool playNextStage() override;
   bool isFinished() override;
   int currentStage() override;
-  Stage stage() { return static_cast<Stage>(currentStage()); }
   bool playUntil(Stage stage) { return RoomPlayer::playUntil(static_cast<int>(stage)); }
   std::vector<json> needed() override;
 

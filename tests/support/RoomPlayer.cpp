@@ -51,7 +51,7 @@ bool RoomPlayer::playUntil(int stage) {
   for (int played = 0; played < kMostStages && currentStage() < stage; ++played) {
     if (!playNextStage()) break;
   }
-  return currentStage() == stage || isFinished();
+  return currentStage() == stage;
 }
 
 engine::Size RoomPlayer::window() {
@@ -62,7 +62,7 @@ engine::Size RoomPlayer::window() {
   return *window_;
 }
 
-DriverHands::Point RoomPlayer::designPoint(engine::Vec2 layoutPoint) {
+DriverHands::Point RoomPlayer::windowPoint(engine::Vec2 layoutPoint) {
   return {layoutPoint.x * window().width / kLandscapeDesignSize.width,
           layoutPoint.y * window().height / kLandscapeDesignSize.height};
 }
@@ -114,7 +114,7 @@ std::vector<DriverHands::json> RoomPlayer::unlessWaiting(const json& tool, engin
 bool RoomPlayer::isAt(const json& n, engine::Vec2 layoutPoint) {
   // The scene reports places to a thousandth.
   constexpr double kClose = 0.01;
-  const Point p = designPoint(layoutPoint);
+  const Point p = windowPoint(layoutPoint);
   return std::abs(n["x"].get<double>() - p.x) < kClose && std::abs(n["y"].get<double>() - p.y) < kClose;
 }
 

@@ -36,8 +36,8 @@ class RoomPlayer : public DriverHands {
 
   // Every stage left, in order; true when the room ended finished.
   bool finish();
-  // Plays the stages before `stage`, in order, until it is the current one (or
-  // none is left); true when `stage` is the current one or every stage is done.
+  // Plays the stages before `stage`, in order, until it is the current one;
+  // true when it is (false when a stage could not be played or went past it).
   bool playUntil(int stage);
 
   // The player of the room whose layer class is `roomClass`; null for none.
@@ -69,7 +69,7 @@ class RoomPlayer : public DriverHands {
   // The window in the points touches take, which the scene's places are in too.
   engine::Size window();
   // A point of the room's layout grid, at the window's design scale.
-  Point designPoint(engine::Vec2 layoutPoint);
+  Point windowPoint(engine::Vec2 layoutPoint);
 
  private:
   // A child's finger lands on the screen only: a touch begun outside the window
