@@ -293,12 +293,14 @@ json DriverSession::tree(const Args&) { return {{"tree", NodeJson::runningTree()
 
 json DriverSession::find(const Args& args) {
   json nodes = json::array();
+  // No class name has a dot: a file is looked for without naming every node's class.
+  const bool mayBeClass = args[0].find('.') == std::string::npos;
   if (const engine::Scene* running = engine::Director::instance().runningScene()) {
     engine::DrawingOrder::walk(*running, [&](const engine::Node& node) {
       const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
       const auto* emitter = dynamic_cast<const engine::ParticleSystem*>(&node);
       if ((sprite && sprite->imageFile() == args[0]) || (emitter && emitter->file() == args[0]) ||
-          NodeJson::reportedClass(node) == args[0]) {
+          (mayBeClass && NodeJson::reportedClass(node) == args[0])) {
         nodes.push_back(NodeJson::describe(node, false));
       }
     });

@@ -127,14 +127,16 @@ bool RoomPlayer::allBinned(const char* format, int count) {
 
 DriverHands::Point RoomPlayer::uncoveredGrip(const std::string& file, const std::vector<std::string>& rivals) {
   const json n = node(file);
+  std::vector<json> lying;
+  for (const std::string& rival : rivals) {
+    json other = node(rival);
+    if (other["opacity"] != LitterBin::kBinnedOpacity) lying.push_back(std::move(other));
+  }
   const Point c = centre(n);
   const double w = n["wbox"][2].get<double>() / 2 - 6, h = n["wbox"][3].get<double>() / 2 - 6;
   for (Point p : {c, Point{c.x, c.y - h}, Point{c.x, c.y + h}, Point{c.x - w, c.y}, Point{c.x + w, c.y}}) {
     bool covered = false;
-    for (const std::string& rival : rivals) {
-      const json other = node(rival);
-      covered = covered || (other["opacity"] != LitterBin::kBinnedOpacity && contains(other, p));
-    }
+    for (const json& other : lying) covered = covered || contains(other, p);
     if (!covered) return p;
   }
   return c;
