@@ -167,7 +167,7 @@ class SinkOrderTest : public SinkTest, public ::testing::WithParamInterface<Orde
   void play(Play step) {
     switch (step) {
       case Play::Scrub:
-        // Also a lather raised again after a wash, which no child needs to play.
+        // The test's own strokes: they also raise a lather again after a wash, which the player never needs to.
         down(kOnRestingTool);
         rub(kScrubbing, 255);
         move(kScrubbing);

@@ -37,8 +37,8 @@ class SinkTest : public RoomFixture {
 
   // The tool has glided in and stopped.
   void waitForTheTool();
-  // The room's player plays the stages before `stage`: to the scrubbing's
-  // finish, the finger lifted one frame after it, for kWatering.
+  // The room's player plays the stages before `stage`; for kWatering it scrubs
+  // to the finish and lifts the finger right after the finishing move.
   void playTo(SinkPlayer::Stage stage);
   // A tap on the tap, released inside it: the water runs from the release.
   void tapTheTap();
