@@ -133,7 +133,10 @@ std::vector<std::string> split(const std::string& line) {
 
 }  // namespace
 
-DriverSession::DriverSession(const HeadlessSession::Options& options) : session_(options) {}
+DriverSession::DriverSession(const HeadlessSession::Options& options)
+    : owned_(std::make_unique<HeadlessSession>(options)), session_(*owned_) {}
+
+DriverSession::DriverSession(HeadlessSession& session) : session_(session) {}
 
 void DriverSession::setScreenshotter(Screenshotter shooter) { screenshotter() = std::move(shooter); }
 
@@ -290,12 +293,14 @@ json DriverSession::tree(const Args&) { return {{"tree", NodeJson::runningTree()
 
 json DriverSession::find(const Args& args) {
   json nodes = json::array();
+  // No class name has a dot: a file is looked for without naming every node's class.
+  const bool mayBeClass = args[0].find('.') == std::string::npos;
   if (const engine::Scene* running = engine::Director::instance().runningScene()) {
     engine::DrawingOrder::walk(*running, [&](const engine::Node& node) {
       const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
       const auto* emitter = dynamic_cast<const engine::ParticleSystem*>(&node);
       if ((sprite && sprite->imageFile() == args[0]) || (emitter && emitter->file() == args[0]) ||
-          NodeJson::reportedClass(node) == args[0]) {
+          (mayBeClass && NodeJson::reportedClass(node) == args[0])) {
         nodes.push_back(NodeJson::describe(node, false));
       }
     });

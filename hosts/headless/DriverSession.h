@@ -16,7 +16,11 @@ class DriverSession {
   // Renders the current frame to a PNG file; returns an error message or "".
   using Screenshotter = std::function<std::string(const std::string& file)>;
 
+  // A driver on a session of its own.
   explicit DriverSession(const HeadlessSession::Options& options);
+  // A driver on a session its caller owns and keeps alive longer, for tests that
+  // play a room they built themselves through the same command language.
+  explicit DriverSession(HeadlessSession& session);
 
   // Runs one command line and returns its reply (without the newline).
   std::string execute(const std::string& line);
@@ -62,6 +66,7 @@ class DriverSession {
   nlohmann::ordered_json touchCommand(engine::EventDispatcher::TouchPhase phase, const Args& args);
   nlohmann::ordered_json withTime(nlohmann::ordered_json reply) const;
 
-  HeadlessSession session_;
+  std::unique_ptr<HeadlessSession> owned_;
+  HeadlessSession& session_;
   bool quit_ = false;
 };

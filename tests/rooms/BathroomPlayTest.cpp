@@ -1,5 +1,5 @@
 // The bathroom's whole play on the virtual clock, a case a stage from one set-up;
-// each case reaches its stage with the fixture's stage drivers.
+// each case reaches its stage with the room's player.
 #include <gtest/gtest.h>
 
 #include "BathroomTest.h"

@@ -1,6 +1,7 @@
 // The rules of the room framework that are easy to get wrong, on the bathroom.
 #include <gtest/gtest.h>
 
+#include "BathroomPlayer.h"
 #include "BathroomTest.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
@@ -74,11 +75,10 @@ TEST_F(BathroomRulesTest, AToolWaitingOffScreenIsNeverTaken) {
 }
 
 TEST_F(BathroomRulesTest, EachToolBecomesTakeableOnlyOnceItIsSentIn) {
-  playTool1();
+  playToTool(2);
   down(toolPosition(5));
   EXPECT_EQ(heldTool(), 0) << "tools 3 and 4 still wait";
   up(toolPosition(5));
-  waitUntilAtTray(2);
   down(kOnTrayTool);
   EXPECT_EQ(heldTool(), 2);
   up(kOnTrayTool);
@@ -274,9 +274,7 @@ TEST_F(BathroomRulesTest, TheSprayEmitterRunsUntilAReleaseAndAgainAfterEachSpray
   up(kOnTrayTool);
   EXPECT_FALSE(sprayEmitter()->isVisible()) << "any held tool's release hides it";
   EXPECT_TRUE(sprayEmitter()->isActive());
-  playTool1();
-  playTool2();
-  waitUntilAtTray(3);
+  playToTool(3);
   down(kOnTrayTool);
   EXPECT_FALSE(sprayEmitter()->isVisible()) << "picking does not show it";
   move(sprayOn(1));
@@ -333,6 +331,12 @@ TEST_F(BathroomScaledTest, PositionsFollowTheDesignGridAndOffsetsStayRaw) {
   EXPECT_FLOAT_EQ(probe()->scaleY(), 1.5f);
   up({700, 400});
   EXPECT_AT(tool(1), 576, 607.5f);
+}
+
+TEST_F(BathroomScaledTest, ThePlayerFinishesTheBathroomAtTheDesignScaleToo) {
+  EXPECT_TRUE(BathroomPlayer(driverRun()).finish());
+  for (int item = 1; item <= kItemCount; ++item) EXPECT_EQ(dirtItem(item)->opacity(), 0) << item;
+  for (int j = 1; j <= kToolCount; ++j) EXPECT_EQ(tool(j)->position(), toolPosition(kOffScreenSpot)) << j;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "BathroomTest.h"
 
+#include "BathroomPlayer.h"
 #include "engine/Director.h"
 #include "engine/FileNames.h"
 #include "engine/ParticleSystem.h"
@@ -57,53 +58,9 @@ void BathroomTest::waitUntilAtTray(int tool) {
   ASSERT_EQ(this->tool(tool)->position(), tray) << "tool " << tool << " never reached the tray slot";
 }
 
-void BathroomTest::playTool1() {
-  waitUntilAtTray(1);
-  down(kOnTrayTool);
-  rub(kBrushOnItem4, 256);
-  ASSERT_TRUE(toolFinished(1));
-  up(kBrushOnItem4);
-}
-
-void BathroomTest::playTool2() {
-  waitUntilAtTray(2);
-  down(kOnTrayTool);
-  rub(kMopOnItem3, 255);
-  rub(kMopBodyOnItem5, 52);
-  ASSERT_TRUE(toolFinished(2));
-  up(kMopBodyOnItem5);
-}
-
-void BathroomTest::playTool3() {
-  waitUntilAtTray(3);
-  Vec2 pick = kOnTrayTool;
-  for (int item : kSharedItems) {
-    down(pick);
-    move(sprayOn(item));
-    seconds(BathRoomViewCleanning::kSprayLockSeconds);
-    up(toolPosition(3));
-    pick = kOnSprayAtHome;
-  }
-  down(pick);
-  move(kNowhere);
-  ASSERT_TRUE(toolFinished(3));
-  up(kNowhere);
-}
-
-void BathroomTest::playTool4() {
-  waitUntilAtTray(4);
-  down(kOnTrayTool);
-  for (int item : kSharedItems) rub(towelOn(item), 255);
-  move(towelOn(7));
-  ASSERT_TRUE(toolFinished(4));
-  up(towelOn(7));
-}
-
 void BathroomTest::playToTool(int tool) {
-  if (tool > 1) playTool1();
-  if (tool > 2) playTool2();
-  if (tool > 3) playTool3();
-  if (tool > 4) playTool4();
-  if (tool <= 4) waitUntilAtTray(tool);
+  BathroomPlayer player(driverRun());
+  ASSERT_TRUE(player.playUntil(tool)) << "stage " << player.currentStage() << " instead of tool " << tool;
+  if (tool <= kToolCount) waitUntilAtTray(tool);
   takeAudio();
 }

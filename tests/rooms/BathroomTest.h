@@ -51,14 +51,9 @@ class BathroomTest : public RoomFixture {
   // nothing moving it.
   bool toolFinished(int tool) const;
 
-  // Stage drivers, each ending with its tool finished and the finger lifted.
   void waitUntilAtTray(int tool);
-  void playTool1();
-  void playTool2();
-  // Sprays the four stains, each from a fresh pick-up, and finishes the bottle.
-  void playTool3();
-  void playTool4();
-  // Plays every tool before `tool` and waits for it at the tray; tool 5 plays them all.
+  // The room's player plays every tool before `tool`; then the test waits for it
+  // at the tray. Tool 5 has them all played.
   void playToTool(int tool);
 
  private:

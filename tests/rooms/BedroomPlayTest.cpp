@@ -1,5 +1,5 @@
 // The bedroom's whole play on the virtual clock, a case a stage from one set-up;
-// each case reaches its stage with the fixture's stage drivers.
+// each case reaches its stage with the room's player.
 #include <gtest/gtest.h>
 
 #include "BedroomTest.h"
@@ -20,6 +20,16 @@ constexpr double kFrame = 1.0 / 60.0;
 
 class BedroomPlayTest : public BedroomTest {
  protected:
+  // Picks litter item `item` at its home, waits for the bin and drops the item
+  // into it; returns the time of the drop, which the timeline is measured from.
+  double dropLitter(int item) {
+    down(kLitterHomes[item]);
+    seconds(LitterBin::kBinMoveSeconds);
+    move(kBinIn);
+    EXPECT_EQ(litterItem(item)->opacity(), LitterBin::kBinnedOpacity) << "litter " << item;
+    return now();
+  }
+
   void expectToolsOffScreen(int except = 0) {
     for (int j = 1; j <= kToolCount; ++j) {
       if (j != except) {

@@ -2,6 +2,7 @@
 // the faults mended in it.
 #include <gtest/gtest.h>
 
+#include "BedroomPlayer.h"
 #include "BedroomTest.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
@@ -22,6 +23,14 @@ class BedroomRulesTest : public BedroomTest {
     up(far);
     seconds(0.1);
     down(kNowhere);
+  }
+
+  // The mop's strokes over every puddle, lifted at once after the one that finishes it.
+  void mopEveryPuddle() {
+    down(kEntryPoint);
+    for (int k = 1; k <= kPuddleCount; ++k) rub(mopOn(k), 255);
+    ASSERT_TRUE(toolFinished(kMop));
+    up(mopOn(kPuddleCount));
   }
 };
 
@@ -63,7 +72,7 @@ TEST_F(BedroomRulesTest, ToolsWaitingOffScreenForTheirTurnAreNeverPicked) {
   EXPECT_EQ(heldTool(), 0);
   EXPECT_TRUE(takeAudio().empty());
   up(kOffScreen);
-  binAllLitter();
+  playToTool(kMop);
   down(kOffScreen);
   EXPECT_EQ(heldTool(), 0) << "tools 2 and 3 still wait";
   up(kOffScreen);
@@ -73,7 +82,7 @@ TEST_F(BedroomRulesTest, ToolsWaitingOffScreenForTheirTurnAreNeverPicked) {
 // by the rest of its way, off the screen at worst.
 TEST_F(BedroomRulesTest, AToolPickedWhileComingInStopsWhereItIsAndFollowsTheFingerOnly) {
   playToTool(1);
-  playTool1();
+  mopEveryPuddle();
   seconds(1.5 + 0.25);
   engine::Sprite* tool = this->tool(kRubber);
   const Vec2 coming = tool->position();
@@ -89,9 +98,7 @@ TEST_F(BedroomRulesTest, AToolPickedWhileComingInStopsWhereItIsAndFollowsTheFing
 // The kept selection taken by the first move of a finger already resting while
 // the tool still glides home: the glide ends there, the tool stays at the finger.
 TEST_F(BedroomRulesTest, AToolTakenAgainMidGlideByARestingFingerStaysAtThatFinger) {
-  playToTool(1);
-  playTool1();
-  waitUntilAt(kRubber, kHome);
+  playToTool(2);
   down(kHome, 0);
   move({500, 400}, 0);
   frames(1);
@@ -120,10 +127,7 @@ TEST_F(BedroomRulesTest, LitterCaughtOnItsGlideHomeEndsAtHomeWhenLetGoAgain) {
 
 TEST_F(BedroomRulesTest, AFinishedToolIsNotCaughtAgainDuringItsRestOrItsFlight) {
   playToTool(1);
-  down(kEntryPoint);
-  for (int k = 1; k <= kPuddleCount; ++k) rub(mopOn(k), 255);
-  ASSERT_TRUE(toolFinished(kMop));
-  up(mopOn(3));
+  mopEveryPuddle();
   takeAudio();
   for (double at : {0.2, 0.9}) {
     seconds(at - (at > 0.5 ? 0.2 : 0.0));
@@ -317,6 +321,14 @@ TEST_F(BedroomScaledTest, PositionsFollowTheDesignScaleAndOffsetsStayRaw) {
   move({600, 600});
   EXPECT_AT(tool(kMop), 600, 500);
   EXPECT_AT(probe(), 600, 425);
+}
+
+TEST_F(BedroomScaledTest, ThePlayerFinishesTheBedroomAtTheDesignScaleToo) {
+  EXPECT_TRUE(BedroomPlayer(driverRun()).finish());
+  for (int k = 1; k <= kPuddleCount; ++k) EXPECT_EQ(puddle(k)->opacity(), 0) << k;
+  for (int m : kRubbedWindowDirt) EXPECT_EQ(windowDirt(m)->opacity(), 0) << m;
+  for (int m : kTreatedWindowDirt) EXPECT_EQ(windowDirt(m)->scaleX(), 0.0f) << m;
+  for (int j = 1; j <= kToolCount; ++j) EXPECT_AT(tool(j), scaled(kOffScreen).x, scaled(kOffScreen).y);
 }
 
 }  // namespace

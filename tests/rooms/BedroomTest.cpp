@@ -1,5 +1,6 @@
 #include "BedroomTest.h"
 
+#include "BedroomPlayer.h"
 #include "engine/Director.h"
 #include "engine/FileNames.h"
 #include "engine/Scene.h"
@@ -52,22 +53,6 @@ Vec2 BedroomTest::mopOn(int puddle) { return kPuddlePoints[puddle] - kProbeOffse
 Vec2 BedroomTest::rubberOn(int item) { return kWindowDirtPoints[item] - kProbeOffsets[kRubber]; }
 Vec2 BedroomTest::treaterOn(int item) { return kWindowDirtPoints[item] - kProbeOffsets[kTreater]; }
 
-double BedroomTest::dropLitter(int item) {
-  down(kLitterHomes[item]);
-  seconds(LitterBin::kBinMoveSeconds);
-  move(kBinIn);
-  EXPECT_TRUE(litterItem(item)->opacity() == LitterBin::kBinnedOpacity) << "litter " << item;
-  return now();
-}
-
-void BedroomTest::binAllLitter() {
-  for (int k = 1; k <= kLitterCount; ++k) {
-    dropLitter(k);
-    seconds(kDropCycleSeconds);
-  }
-  waitUntilAt(kMop, kEntryPoint);
-}
-
 void BedroomTest::waitUntilAt(int tool, Vec2 point) {
   engine::Sprite* sprite = this->tool(tool);
   for (int frame = 0; frame < 600 && !(sprite->position() == point && sprite->numberOfRunningActions() == 0); ++frame) {
@@ -76,41 +61,9 @@ void BedroomTest::waitUntilAt(int tool, Vec2 point) {
   ASSERT_EQ(sprite->position(), point) << "tool " << tool << " never got there";
 }
 
-void BedroomTest::playTool1() {
-  down(kEntryPoint);
-  for (int k = 1; k <= kPuddleCount; ++k) rub(mopOn(k), 255);
-  ASSERT_TRUE(toolFinished(kMop));
-  up(mopOn(kPuddleCount));
-}
-
-void BedroomTest::playTool2() {
-  waitUntilAt(kRubber, kHome);
-  down(kHome);
-  for (int m : kRubbedWindowDirt) rub(rubberOn(m), 51);
-  ASSERT_TRUE(toolFinished(kRubber));
-  up(rubberOn(2));
-}
-
-void BedroomTest::playTool3() {
-  waitUntilAt(kTreater, kHome);
-  Vec2 pick = kHome;
-  for (int m : kTreatedWindowDirt) {
-    down(pick);
-    move(treaterOn(m));
-    up(treaterOn(m));
-    pick = treatmentSpot(m);
-    if (m == kLastTreated) {
-      ASSERT_TRUE(toolFinished(kTreater));
-    }
-    seconds(2.3);
-  }
-}
-
 void BedroomTest::playToTool(int tool) {
-  binAllLitter();
-  if (tool > 1) playTool1();
-  if (tool > 2) playTool2();
-  if (tool > 3) playTool3();
-  if (tool == 2 || tool == 3) waitUntilAt(tool, kHome);
+  BedroomPlayer player(driverRun());
+  ASSERT_TRUE(player.playUntil(tool)) << "stage " << player.currentStage() << " instead of tool " << tool;
+  if (tool <= kToolCount) waitUntilAt(tool, tool == kMop ? kEntryPoint : kHome);
   takeAudio();
 }

@@ -52,16 +52,9 @@ class BedroomTest : public RoomFixture {
   // for the treater on top of its last treatment's flight and turns (2.3 s).
   bool toolFinished(int tool) const;
 
-  // Picks litter item `item` at its home, waits for the bin and drops the item
-  // into it; returns the time of the drop.
-  double dropLitter(int item);
-  // Bins all eight and waits until tool 1 has come in.
-  void binAllLitter();
-  // Plays every stage before `tool` and waits until it stands where it enters.
+  // The room's player plays every stage before `tool`'s work (tool 4: all of
+  // them); then the test waits until the tool stands where it enters.
   void playToTool(int tool);
-  void playTool1();
-  void playTool2();
-  void playTool3();
   void waitUntilAt(int tool, engine::Vec2 point);
 
  private:

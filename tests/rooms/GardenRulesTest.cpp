@@ -11,7 +11,18 @@ using namespace GardenLayout;
 
 namespace {
 
-using GardenRulesTest = GardenTest;
+class GardenRulesTest : public GardenTest {
+ protected:
+  // Picks the tool at home and rubs each of its items away, ending on the
+  // completing event with the finger still down: what follows is timed from it.
+  void rubToolClean(int tool) {
+    down(kHome);
+    ASSERT_EQ(heldTool(), tool);
+    const GardenLayout::ToolItems& items = GardenLayout::kToolItems[tool];
+    for (int i = 0; i < items.count; ++i) rub(toolOn(tool, items.numbers[i]), eventsPerItem(tool));
+    ASSERT_TRUE(toolFinished(tool)) << "tool " << tool;
+  }
+};
 
 TEST_F(GardenRulesTest, OverlappingLitterBothBounceAndSoundAndTheHigherIsDragged) {
   down(kOnItems8And11);
@@ -194,10 +205,8 @@ TEST_F(GardenRulesTest, AToolWaitingOffScreenIsNeverPicked) {
 // Moves stack: an entry left running under a resting finger would carry the
 // tool on by the rest of its way, off the screen at worst.
 TEST_F(GardenRulesTest, AToolPickedWhileComingInStopsThereAndFollowsTheFingerOnly) {
-  binAllLitter();
-  // Tool 1 was sent for 1.5 s after the last drop and is 3.2 - 1.5 = 1.7 s in:
-  // already home. Tool 2 comes in with its back-out once tool 1 has left.
-  waitUntilHome(1);
+  // Tool 2 comes in with its back-out once tool 1 has left.
+  playToTool(1);
   rubToolClean(1);
   up(kNowhere);
   seconds(1.5 + 0.25);
@@ -217,8 +226,7 @@ TEST_F(GardenRulesTest, AToolPickedWhileComingInStopsThereAndFollowsTheFingerOnl
 }
 
 TEST_F(GardenRulesTest, AToolLetGoWhileItStillComesInGlidesToItsHome) {
-  binAllLitter();
-  waitUntilHome(1);
+  playToTool(1);
   rubToolClean(1);
   up(kNowhere);
   seconds(1.5 + 0.1);

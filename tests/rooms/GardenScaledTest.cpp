@@ -2,6 +2,7 @@
 // tools' and the probe's offsets from the finger are raw layer units.
 #include <gtest/gtest.h>
 
+#include "GardenPlayer.h"
 #include "GardenTest.h"
 #include "engine/Sprite.h"
 #include "shell/DesignGrid.h"
@@ -41,6 +42,13 @@ TEST_F(GardenScaledTest, PlacesAreDesignPointsAndOffsetsFromTheFingerAreRaw) {
   ASSERT_EQ(heldTool(finger), 1);
   EXPECT_AT(tool(1), 800, 500);
   EXPECT_AT(probe(), 800, 425);
+}
+
+TEST_F(GardenScaledTest, ThePlayerFinishesTheGardenAtTheDesignScaleToo) {
+  EXPECT_TRUE(GardenPlayer(driverRun()).finish());
+  for (int item = 1; item <= kLitterCount; ++item) EXPECT_EQ(litter(item)->opacity(), LitterBin::kBinnedOpacity);
+  for (int item = 1; item <= kWallDirtCount; ++item) EXPECT_EQ(wallDirt(item)->opacity(), 0) << item;
+  for (int j = 1; j <= kToolCount; ++j) EXPECT_AT(tool(j), scaled(kOffScreen).x, scaled(kOffScreen).y);
 }
 
 }  // namespace

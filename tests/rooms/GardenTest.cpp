@@ -1,5 +1,6 @@
 #include "GardenTest.h"
 
+#include "GardenPlayer.h"
 #include "engine/Director.h"
 #include "engine/FileNames.h"
 #include "engine/Scene.h"
@@ -50,34 +51,14 @@ double GardenTest::dropLitter(int item) {
   return dropped;
 }
 
-void GardenTest::binAllLitter() {
-  for (int item = 1; item <= GardenView::kLitterCount; ++item) {
-    if (litter(item)->opacity() == LitterBin::kBinnedOpacity) continue;
-    const double dropped = dropLitter(item);
-    secondsUntil(dropped + 3.2);
-  }
-}
-
 void GardenTest::waitUntilHome(int tool) {
   for (int frame = 0; frame < 600 && !(this->tool(tool)->position() == kHome); ++frame) frames(1);
   ASSERT_EQ(this->tool(tool)->position(), kHome) << "tool " << tool << " never came home";
 }
 
-void GardenTest::rubToolClean(int tool) {
-  down(kHome);
-  ASSERT_EQ(heldTool(), tool);
-  const GardenLayout::ToolItems& items = GardenLayout::kToolItems[tool];
-  for (int i = 0; i < items.count; ++i) rub(toolOn(tool, items.numbers[i]), eventsPerItem(tool));
-  ASSERT_TRUE(toolFinished(tool));
-}
-
 void GardenTest::playToTool(int tool) {
-  binAllLitter();
-  for (int j = 1; j < tool; ++j) {
-    waitUntilHome(j);
-    rubToolClean(j);
-    up(toolOn(j, GardenLayout::kToolItems[j].numbers[0]));
-  }
+  GardenPlayer player(driverRun());
+  ASSERT_TRUE(player.playUntil(tool)) << "stage " << player.currentStage() << " instead of tool " << tool;
   if (tool <= GardenView::kToolCount) waitUntilHome(tool);
   takeAudio();
 }

@@ -54,15 +54,10 @@ class GardenTest : public RoomFixture {
 
   // Picks the item, waits for the bin and drags the item onto it; returns the drop's time.
   double dropLitter(int item);
-  // Drops every item still lying about, letting each drop run out, until the
-  // bin has left after the last one.
-  void binAllLitter();
   // Waits until the tool stands at its home.
   void waitUntilHome(int tool);
-  // Picks the tool at home and rubs each of its items away, ending on the
-  // completing event with the finger still down.
-  void rubToolClean(int tool);
-  // Plays the garden until `tool` is at home; tool 4 plays every tool.
+  // The room's player plays every stage before `tool`'s work (tool 4: all of
+  // them); then the test waits until the tool is at home.
   void playToTool(int tool);
 
  private:

@@ -1,6 +1,6 @@
 // The kitchen's whole play on the virtual clock, a case a stage from one set-up,
 // with its sounds and emitters at their times; each case reaches its stage with
-// the fixture's stage drivers.
+// the room's player.
 #include <gtest/gtest.h>
 
 #include "KitchenTest.h"

@@ -11,7 +11,19 @@ using namespace KitchenLayout;
 
 namespace {
 
-using KitchenRulesTest = KitchenTest;
+class KitchenRulesTest : public KitchenTest {
+ protected:
+  // One item into the bin, the finger lifted once the input lock has ended: what
+  // follows is timed from the drop.
+  void binLitter(int item) {
+    down(onLitter(item));
+    seconds(LitterBin::kBinMoveSeconds);
+    move(intoBin());
+    seconds(LitterBin::kLockSeconds);
+    up(intoBin());
+    ASSERT_EQ(litter(item)->opacity(), LitterBin::kBinnedOpacity) << "litter " << item;
+  }
+};
 
 TEST_F(KitchenRulesTest, ALitterItemReleasedAwayFromTheBinJumpsHomeAndTheBinLeaves) {
   down(onLitter(2));
@@ -80,8 +92,7 @@ TEST_F(KitchenRulesTest, SpotsAreWetOnlyAfterTheRunAndNeverTwice) {
   EXPECT_FALSE(spotDrop(3)->isVisible()) << "not before the run";
   EXPECT_TRUE(takeAudio().empty());
   up(kNowhere);
-  runSpray();
-  takeAudio();
+  playTo(Stage::Wetting);
   down(onSprayAtHome());
   move(sprayOn(spotPoint(3)));
   EXPECT_TRUE(spotDrop(3)->isVisible());
@@ -241,8 +252,7 @@ TEST_F(KitchenAtScaleTest, TheKettlesAreHitTestedInTheTraysOwnSpace) {
   up(kNowhere);
   seconds(0.2);
   EXPECT_AT(kettle(1), 736, 631.5);
-  placeKettles();
-  seconds(1.0);
+  playTo(Stage::Finished);
   EXPECT_AT(panel(), 1856 + 500, 570);
 }
 

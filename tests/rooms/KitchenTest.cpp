@@ -82,62 +82,11 @@ void KitchenTest::waitUntilAt(engine::Node* node, Vec2 point, const std::string&
   ASSERT_EQ(node->position(), point) << what << " never arrived";
 }
 
-void KitchenTest::binLitter(int item) {
-  down(onLitter(item));
-  seconds(LitterBin::kBinMoveSeconds);
-  move(intoBin());
-  seconds(LitterBin::kLockSeconds);
-  up(intoBin());
-  ASSERT_EQ(litter(item)->opacity(), LitterBin::kBinnedOpacity) << "litter " << item;
-}
-
-void KitchenTest::binAllLitter() {
-  for (int i = 1; i <= kLitterCount; ++i) {
-    if (litter(i)->opacity() != LitterBin::kBinnedOpacity) binLitter(i);
-  }
-  waitUntilAt(tool(kSpray), home(kSpray), "the spray");
-}
-
-void KitchenTest::runSpray() {
-  down(onSprayAtHome());
-  move(sprayOn(patchPoint(kFirstTargetPatch)));
-  seconds(kitchenCleaningView::kSprayRunSeconds);
-  up(home(kSpray));
-  ASSERT_TRUE(inputEnabled());
-}
-
-void KitchenTest::wetAllSpots() {
-  down(onSprayAtHome());
-  for (int i = 1; i <= kSpotCount; ++i) move(sprayOn(spotPoint(i)));
-  up(sprayOn(spotPoint(kSpotCount)));
-  ASSERT_EQ(spotDrop(1)->tag(), kitchenCleaningView::kWettedTag);
-  waitUntilAt(tool(kTowel), home(kTowel), "the towel");
-}
-
-void KitchenTest::wipeAllSpots() {
-  down(onTowelAtHome());
-  for (int i = 1; i <= kSpotCount; ++i) {
-    if (spotDrop(i)->opacity() != 0) rub(towelOn(spotPoint(i)), 255 / 5);
-  }
-  up(towelOn(spotPoint(kSpotCount)));
-  ASSERT_EQ(spotDrop(kSpotCount)->tag(), kitchenCleaningView::kWipedTag);
-  waitUntilAt(tray(), {0, 0}, "the tray");
-}
-
-void KitchenTest::placeKettles() {
-  for (int k = 1; k <= kKettleCount; ++k) {
-    down(onKettleInTray(k));
-    move(kettleOn(placePoint(k)));
-    up(kettleOn(placePoint(k)));
-    ASSERT_EQ(kettle(k)->opacity(), kitchenCleaningView::kPlacedOpacity) << "kettle " << k;
-  }
-}
-
 void KitchenTest::playTo(Stage stage) {
-  if (stage > Stage::Litter) binAllLitter();
-  if (stage > Stage::Patches) runSpray();
-  if (stage > Stage::Wetting) wetAllSpots();
-  if (stage > Stage::Wiping) wipeAllSpots();
-  if (stage > Stage::Kettles) placeKettles();
+  KitchenPlayer player(driverRun());
+  ASSERT_TRUE(player.playUntil(stage)) << "stage " << player.currentStage();
+  if (stage == Stage::Patches || stage == Stage::Wetting) waitUntilAt(tool(kSpray), home(kSpray), "the spray");
+  if (stage == Stage::Wiping) waitUntilAt(tool(kTowel), home(kTowel), "the towel");
+  if (stage == Stage::Kettles) waitUntilAt(tray(), {0, 0}, "the tray");
   takeAudio();
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "KitchenPlayer.h"
 #include "RoomFixture.h"
 #include "engine/Vec2.h"
 #include "rooms/KitchenLayout.h"
@@ -59,15 +60,9 @@ class KitchenTest : public RoomFixture {
   static engine::Vec2 placePoint(int kettle);
   static constexpr engine::Vec2 kNowhere{700, 650};
 
-  // Stage drivers: each does what is left of its stage, ends with the finger
-  // lifted, and waits until the next stage's tool (or tray) has arrived.
-  void binLitter(int item);
-  void binAllLitter();
-  void runSpray();
-  void wetAllSpots();
-  void wipeAllSpots();
-  void placeKettles();
-  enum class Stage { Litter, Patches, Wetting, Wiping, Kettles, Finished };
+  using Stage = KitchenPlayer::Stage;
+  // The room's player plays every stage before `stage`; then the test waits
+  // until that stage's tool (or the tray) has arrived.
   void playTo(Stage stage);
 
   void waitUntilAt(engine::Node* node, engine::Vec2 point, const std::string& what);

@@ -6,6 +6,7 @@
 #include "engine/Layer.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
+#include "hosts/headless/DriverSession.h"
 #include "rooms/LitterBin.h"
 #include "rooms/Probe.h"
 #include "rooms/ToolCelebration.h"
@@ -13,6 +14,21 @@
 
 using Phase = engine::EventDispatcher::TouchPhase;
 using engine::Vec2;
+
+RoomFixture::RoomFixture(engine::Size windowSize) : EngineTest("rooms"), windowSize_(windowSize) {}
+
+RoomFixture::~RoomFixture() = default;
+
+// The driver ends with the session it drives: a test may start a fresh one.
+void RoomFixture::TearDown() {
+  driver_.reset();
+  EngineTest::TearDown();
+}
+
+DriverHands::Run RoomFixture::driverRun() {
+  if (!driver_) driver_ = std::make_unique<DriverSession>(session());
+  return [driver = driver_.get()](const std::string& line) { return DriverHands::json::parse(driver->execute(line)); };
+}
 
 HeadlessSession::Options RoomFixture::options() const {
   HeadlessSession::Options o = EngineTest::options();

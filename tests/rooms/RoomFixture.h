@@ -3,15 +3,19 @@
 #include <functional>
 #include <set>
 #include <span>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "DriverHands.h"
 #include "EngineTest.h"
 #include "HeardAudio.h"
 #include "SceneSearch.h"
 #include "engine/Size.h"
 #include "engine/Vec2.h"
 #include "shell/DesignGrid.h"
+
+class DriverSession;
 
 namespace engine {
 class Node;
@@ -29,8 +33,13 @@ class RoomFixture : public EngineTest, public SceneSearch, public HeardAudio {
   // at (2, 1.5) with kScaledWindow.
   static constexpr engine::Size kScaledWindow{2048, 1152};
 
-  explicit RoomFixture(engine::Size windowSize = kLandscapeDesignSize) : EngineTest("rooms"), windowSize_(windowSize) {}
+  explicit RoomFixture(engine::Size windowSize = kLandscapeDesignSize);
+  ~RoomFixture() override;
+  void TearDown() override;
   HeadlessSession::Options options() const override;
+  // The driver's command language on this fixture's own session, for the room's
+  // player: it plays the room built here, with the fixture pictures and scale.
+  DriverHands::Run driverRun();
 
   void down(engine::Vec2 p, int id = 0);
   void move(engine::Vec2 p, int id = 0);
@@ -71,6 +80,7 @@ class RoomFixture : public EngineTest, public SceneSearch, public HeardAudio {
   engine::Size windowSize_;
   // The fingers the room took down while it heard touches; a lift it did not hear leaves one down.
   std::set<int> fingersDown_;
+  std::unique_ptr<DriverSession> driver_;
 };
 
 // The node stands at (x, y), to a tenth of a unit.

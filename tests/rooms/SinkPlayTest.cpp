@@ -1,6 +1,6 @@
 // The sink's whole play on the virtual clock, a case a stage from one set-up:
 // the tool's entry, the scrubbing, the swelling bubbles, the water and the
-// clean basin. Each case reaches its stage with the fixture's stage drivers.
+// clean basin. Each case reaches its stage with the room's player.
 #include <gtest/gtest.h>
 
 #include "SinkTest.h"
@@ -121,8 +121,7 @@ TEST_F(SinkPlayTest, TheScrubbingFillsTheLatherAndItsFinishSwellsTheBubbles) {
 }
 
 TEST_F(SinkPlayTest, TheWaterWashesTheBasinCleanAndItStaysClean) {
-  waitForTheTool();
-  scrubToTheFinish();
+  playTo(SinkPlayer::kWatering);
   // The tap takes a tap once the arrow shows, 2.0 s after the finish.
   seconds(2.0 + 0.15);
   ASSERT_EQ(arrowHint()->opacity(), 255);

@@ -117,8 +117,7 @@ TEST_F(SinkRulesTest, AToolBelowFullOpacityIsNotTaken) {
 }
 
 TEST_F(SinkRulesTest, PickedAgainWithTheLatherFullTheToolMovesAndChangesNothing) {
-  waitForTheTool();
-  scrubToTheFinish();
+  playTo(SinkPlayer::kWatering);
   seconds(2.0);
   ASSERT_EQ(celebrations(), 1);
   takeAudio();
@@ -168,7 +167,11 @@ class SinkOrderTest : public SinkTest, public ::testing::WithParamInterface<Orde
   void play(Play step) {
     switch (step) {
       case Play::Scrub:
-        scrubToTheFinish();
+        // The test's own strokes: they also raise a lather again after a wash, which the player never needs to.
+        down(kOnRestingTool);
+        rub(kScrubbing, 255);
+        move(kScrubbing);
+        up(kScrubbing);
         break;
       case Play::PartialScrub:
         down(kOnRestingTool);
@@ -233,7 +236,8 @@ TEST_F(SinkRulesTest, AScrubStepIsSilentWhileTheThrottleRunsAndTheCleaningSoundI
   EXPECT_EQ(effects(takeAudio(), "towel.mp3"), 1);
   rub(kScrubbing, 1);
   EXPECT_EQ(effects(takeAudio(), "towel.mp3"), 1) << "0.5 s after the first";
-  scrubTheLatherFull();
+  rub(kScrubbing, 255 - 31);
+  ASSERT_EQ(lather()->opacity(), 255);
   move(kScrubbing);
   seconds(3.0);
   EXPECT_TRUE(stopsIn(takeAudio()).empty());
@@ -326,6 +330,12 @@ class SinkScaledTest : public SinkTest {
     return o;
   }
 };
+
+TEST_F(SinkScaledTest, ThePlayerFinishesTheSinkAtTheDesignScaleToo) {
+  EXPECT_TRUE(SinkPlayer(driverRun()).finish());
+  for (int i = 1; i <= kItemCount; ++i) EXPECT_EQ(item(i)->opacity(), 0) << i;
+  EXPECT_FALSE(shower()->isVisible());
+}
 
 TEST_F(SinkScaledTest, PositionsFollowTheDesignGridAndTheToolsStartAndProbeOffsetStayRaw) {
   EXPECT_AT(tap(), 1044, 892.5f);

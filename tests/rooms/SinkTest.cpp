@@ -45,16 +45,9 @@ void SinkTest::waitForTheTool() {
   ASSERT_EQ(tool_->position(), kToolRestPoint);
 }
 
-void SinkTest::scrubTheLatherFull() {
-  down(kOnRestingTool);
-  rub(kScrubbing, 255);
-  ASSERT_EQ(lather()->opacity(), 255);
-}
-
-void SinkTest::scrubToTheFinish() {
-  scrubTheLatherFull();
-  move(kScrubbing);
-  up(kScrubbing);
+void SinkTest::playTo(SinkPlayer::Stage stage) {
+  SinkPlayer player(driverRun());
+  ASSERT_TRUE(player.playUntil(stage)) << "stage " << player.currentStage() << " instead of " << stage;
 }
 
 void SinkTest::tapTheTap() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "RoomFixture.h"
+#include "SinkPlayer.h"
 #include "engine/Vec2.h"
 #include "rooms/ShinkView.h"
 #include "rooms/SinkLayout.h"
@@ -36,11 +37,10 @@ class SinkTest : public RoomFixture {
 
   // The tool has glided in and stopped.
   void waitForTheTool();
-  // Picks the resting tool and scrubs until the lather is full, the finger still down.
-  void scrubTheLatherFull();
-  // The scrubbing from the resting tool to its finish, the finger lifted.
-  void scrubToTheFinish();
-  // A tap on the tap, released inside it.
+  // The room's player plays the stages before `stage`; for kWatering it scrubs
+  // to the finish and lifts the finger right after the finishing move.
+  void playTo(SinkPlayer::Stage stage);
+  // A tap on the tap, released inside it: the water runs from the release.
   void tapTheTap();
 
  private:

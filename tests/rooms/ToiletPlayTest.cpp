@@ -1,5 +1,5 @@
 // The toilet's whole play on the virtual clock, a case a stage from one set-up;
-// each case reaches its stage with the fixture's stage drivers.
+// each case reaches its stage with the room's player.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -128,8 +128,7 @@ TEST_F(ToiletPlayTest, TheBrushFillsTheSecondLayerAndGoesBackToItsSlot) {
 }
 
 TEST_F(ToiletPlayTest, TheSpongeGrowsEveryBubbleAndTheArrowPointsAtTheHandle) {
-  waitForTray();
-  playBrush();
+  playTo(ToiletPlayer::kSponging);
   seconds(kToolBackSeconds);
 
   // Tool 2: each bubble it reaches cuts the sound and grows in 1.0 s.
@@ -176,8 +175,7 @@ TEST_F(ToiletPlayTest, TheSpongeGrowsEveryBubbleAndTheArrowPointsAtTheHandle) {
 }
 
 TEST_F(ToiletPlayTest, TheFlushWashesEverythingAwayAndTheToiletStaysClean) {
-  waitForTray();
-  playBrush();
+  playTo(ToiletPlayer::kSponging);
   playSpongeUntilFull();
   move(nowhere());
   up(nowhere());

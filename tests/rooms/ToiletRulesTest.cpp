@@ -26,7 +26,7 @@ TEST_F(ToiletRulesTest, ToolTwoCannotBeTakenBeforeToolOneIsDoneNorADoneToolAgain
   EXPECT_EQ(hand->opacity(), 255) << "nothing was picked";
   up(nowhere());
 
-  playBrush();
+  playTo(ToiletPlayer::kSponging);
   seconds(1.0);
   takeAudio();
   down(onTool(1));
@@ -70,8 +70,7 @@ class ToiletSpongeTest : public ToiletTest {
  protected:
   void SetUp() override {
     ToiletTest::SetUp();
-    waitForTray();
-    playBrush();
+    playTo(ToiletPlayer::kSponging);
     seconds(3.0);
     takeAudio();
   }
@@ -222,8 +221,7 @@ class ToiletAtScaleTest : public ToiletTest {
 TEST_F(ToiletAtScaleTest, BubblesGrownToTheDesignScaleFinishTheSponge) {
   EXPECT_AT(bubbles[1], 850, 537);
   EXPECT_AT(tools[1], 1852, 651);
-  waitForTray();
-  playBrush();
+  playTo(ToiletPlayer::kSponging);
   ASSERT_EQ(tools[2]->opacity(), 255);
   playSpongeUntilFull();
   for (int j = 1; j <= kBubbles; ++j) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RoomFixture.h"
+#include "ToiletPlayer.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -53,21 +54,14 @@ class ToiletTest : public RoomFixture {
   static engine::Vec2 nowhere() { return design({150, 650}); }
 
   void waitForTray() { secondsUntil(ToiletLayout::kTrayWaitSeconds + ToiletLayout::kTraySlideSeconds); }
-  // Tool 1 rubbed until the layer is full and one more move finishes it; the finger lifted.
-  void playBrush() {
-    down(onTool(1));
-    rub(brushOnDirt(), 256);
-    up(brushOnDirt());
+  // The room's player plays the stages before `stage`.
+  void playTo(ToiletPlayer::Stage stage) {
+    ToiletPlayer player(driverRun());
+    ASSERT_TRUE(player.playUntil(stage)) << "stage " << player.currentStage() << " instead of " << stage;
   }
-  // Every bubble touched once, then the wait for the last to grow and one more move.
-  void playSpongeUntilFull() {
-    down(onTool(2));
-    for (int j = 1; j <= kBubbles; ++j) {
-      move(spongeOn(j));
-      frames(1);
-    }
-    seconds(ToiletLayout::kBubbleGrowSeconds);
-  }
+  // The player's sponge round every bubble until the last has grown, its finger
+  // still down: the next move finishes the sponge.
+  void playSpongeUntilFull() { ToiletPlayer(driverRun()).spongeTheBubbles(); }
 
   static int stopAlls(const Calls& calls) {
     int count = 0;

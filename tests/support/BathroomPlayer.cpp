@@ -163,6 +163,11 @@ bool BathroomPlayer::playNextStage() {
   return currentTool() != tool;
 }
 
+int BathroomPlayer::currentStage() {
+  const int tool = currentTool();
+  return tool == 0 ? kDoneStage : tool;
+}
+
 bool BathroomPlayer::isFinished() { return currentTool() == 0; }
 
 std::vector<BathroomPlayer::json> BathroomPlayer::needed() {

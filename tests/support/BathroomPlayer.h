@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "RoomPlayer.h"
+#include "rooms/BathroomLayout.h"
 
 // The bathroom: every tool dragged from where it rests, its working end rubbed
 // over its stains with a zig-zag finger; the bottle carried to each stain it
@@ -11,8 +12,12 @@ class BathroomPlayer : public RoomPlayer {
  public:
   using RoomPlayer::RoomPlayer;
 
+  // Its stages in order: each tool's work as the stage of the tool's number, then done.
+  static constexpr int kDoneStage = BathroomLayout::kToolCount + 1;
+
   bool playNextStage() override;
   bool isFinished() override;
+  int currentStage() override;
   std::vector<json> needed() override;
 
   // True when every stain is gone.

@@ -111,11 +111,17 @@ bool BedroomPlayer::playNextStage() {
   return currentTool() != tool;
 }
 
+int BedroomPlayer::currentStage() {
+  if (!allBinned()) return kLitterStage;
+  const int tool = currentTool();
+  return tool == 0 ? kDoneStage : tool;
+}
+
 bool BedroomPlayer::isFinished() {
   if (!allBinned() || currentTool() != 0) return false;
-  const engine::Vec2 gone = kToolPoints[kOffScreenSpot];
+  const double gone = windowPoint(kToolPoints[kOffScreenSpot]).x;
   for (int tool = 1; tool <= kToolCount; ++tool) {
-    if (node(toolFile(tool))["x"] != gone.x) return false;
+    if (node(toolFile(tool))["x"] != gone) return false;
   }
   return true;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "RoomPlayer.h"
+#include "rooms/BedroomLayout.h"
 
 // The bedroom: every litter item carried from where it lies into the bin, every
 // tool picked where it rests and its working end rubbed over its dirt, and tool 3
@@ -11,8 +12,14 @@ class BedroomPlayer : public RoomPlayer {
  public:
   using RoomPlayer::RoomPlayer;
 
+  // Its stages in order: the litter, then each tool's work as the stage of the
+  // tool's number, then done.
+  static constexpr int kLitterStage = 0;
+  static constexpr int kDoneStage = BedroomLayout::kToolCount + 1;
+
   bool playNextStage() override;
   bool isFinished() override;
+  int currentStage() override;
   std::vector<json> needed() override;
 
   // True when every tool has done its work and left.

@@ -55,9 +55,8 @@ bool GardenPlayer::binTheLitter() {
 
 // Wall dirt items 1 and 2 share their picture: each is told by where it lies.
 GardenPlayer::json GardenPlayer::wallNode(int item) {
-  const engine::Vec2 where = kWallDirtPoints[item];
   for (const json& n : nodes(wallFile(item))) {
-    if (n["x"].get<double>() == where.x && n["y"].get<double>() == where.y) return n;
+    if (isAt(n, kWallDirtPoints[item])) return n;
   }
   return json::object();
 }
@@ -106,6 +105,12 @@ bool GardenPlayer::playNextStage() {
   if (tool == 0) return false;
   cleanWith(tool);
   return currentTool() != tool;
+}
+
+int GardenPlayer::currentStage() {
+  if (!allBinned()) return kLitterStage;
+  const int tool = currentTool();
+  return tool == 0 ? kDoneStage : tool;
 }
 
 bool GardenPlayer::isFinished() { return allBinned() && currentTool() == 0; }

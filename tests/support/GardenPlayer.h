@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RoomPlayer.h"
+#include "rooms/GardenLayout.h"
 
 // The garden: each litter item still lying about dragged from where it lies into
 // the dust bin, then each tool taken where it rests and its working end rubbed
@@ -9,8 +10,14 @@ class GardenPlayer : public RoomPlayer {
  public:
   using RoomPlayer::RoomPlayer;
 
+  // Its stages in order: the litter, then each tool's work as the stage of the
+  // tool's number, then done.
+  static constexpr int kLitterStage = 0;
+  static constexpr int kDoneStage = GardenLayout::kToolCount + 1;
+
   bool playNextStage() override;
   bool isFinished() override;
+  int currentStage() override;
   std::vector<json> needed() override;
 
   // True when every item ended in the bin.

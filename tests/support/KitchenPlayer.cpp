@@ -22,7 +22,7 @@ int KitchenPlayer::opacityOf(int id) { return run("node " + std::to_string(id))[
 DriverHands::Point KitchenPlayer::waitForRest(const std::string& file) {
   for (int i = 0; i < 100; ++i) {
     const json n = node(file);
-    if (n["actions"] <= 1 && n["x"].get<double>() > 0 && n["x"].get<double>() < 1024) return centre(n);
+    if (n["actions"] <= 1 && n["x"].get<double>() > 0 && n["x"].get<double>() < window().width) return centre(n);
     run("wait 0.1");
   }
   ADD_FAILURE() << file << " never came to rest: " << node(file).dump();
@@ -86,7 +86,7 @@ bool KitchenPlayer::isWet(const json& spot) { return byId(spot["id"])["children"
 
 void KitchenPlayer::wetSpots() {
   for (const json& spot : spots()) {
-    if (isWet(spot) || node(kSpray)["x"].get<double>() > 1024) continue;
+    if (isWet(spot) || node(kSpray)["x"].get<double>() > window().width) continue;
     const Point grip = waitForRest(kSpray);
     const Point offset = grab(grip);
     const Point target = centre(spot);
@@ -181,9 +181,25 @@ bool KitchenPlayer::playNextStage() {
   return true;
 }
 
+int KitchenPlayer::currentStage() {
+  Stage stage = Stage::Finished;
+  if (!allBinned()) {
+    stage = Stage::Litter;
+  } else if (!patchDropShown()) {
+    stage = Stage::Patches;
+  } else if (!allWet()) {
+    stage = Stage::Wetting;
+  } else if (!allWiped()) {
+    stage = Stage::Wiping;
+  } else if (!kettlesLeft().empty()) {
+    stage = Stage::Kettles;
+  }
+  return static_cast<int>(stage);
+}
+
 bool KitchenPlayer::isFinished() {
-  return allBinned() && allWiped() && kettlesLeft().empty() && node(kSpray)["x"].get<double>() >= 1024 &&
-         node(kTowel)["x"].get<double>() >= 1024;
+  return allBinned() && allWiped() && kettlesLeft().empty() && node(kSpray)["x"].get<double>() >= window().width &&
+         node(kTowel)["x"].get<double>() >= window().width;
 }
 
 std::vector<KitchenPlayer::json> KitchenPlayer::needed() {

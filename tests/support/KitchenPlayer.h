@@ -11,8 +11,13 @@ class KitchenPlayer : public RoomPlayer {
  public:
   using RoomPlayer::RoomPlayer;
 
+  // Its stages, in order.
+  enum class Stage { Litter, Patches, Wetting, Wiping, Kettles, Finished };
+
   bool playNextStage() override;
   bool isFinished() override;
+  int currentStage() override;
+  bool playUntil(Stage stage) { return RoomPlayer::playUntil(static_cast<int>(stage)); }
   std::vector<json> needed() override;
 
   void binLitter();

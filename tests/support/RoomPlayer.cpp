@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 
 #include "BathroomPlayer.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr double kWindowWidth = kLandscapeDesignSize.width, kWindowHeight = kLandscapeDesignSize.height;
-
 // More than any room has stages, so a player that stops making progress ends.
 constexpr int kMostStages = 12;
 
@@ -26,13 +25,13 @@ constexpr int kMostStages = 12;
 RoomPlayer::RoomPlayer(Run run) : DriverHands(onTheScreenOnly(std::move(run))) {}
 
 DriverHands::Run RoomPlayer::onTheScreenOnly(Run run) {
-  return [run = std::move(run)](const std::string& line) {
+  return [this, run = std::move(run)](const std::string& line) {
     std::istringstream words(line);
     std::string command;
     double x = 0, y = 0;
     words >> command >> x >> y;
     const bool touches = command == "down" || command == "tap";
-    if (touches && (x < 0 || x > kWindowWidth || y < 0 || y > kWindowHeight)) {
+    if (touches && (x < 0 || x > window().width || y < 0 || y > window().height)) {
       ADD_FAILURE() << "the player reached off the screen: " << line;
       return json{{"ok", true}};
     }
@@ -46,6 +45,26 @@ bool RoomPlayer::finish() {
   }
   run("wait 3.0");
   return isFinished();
+}
+
+bool RoomPlayer::playUntil(int stage) {
+  for (int played = 0; played < kMostStages && currentStage() < stage; ++played) {
+    if (!playNextStage()) break;
+  }
+  return currentStage() == stage;
+}
+
+engine::Size RoomPlayer::window() {
+  if (!window_) {
+    const json design = runner()("state")["design"];
+    window_ = engine::Size{design[0].get<float>(), design[1].get<float>()};
+  }
+  return *window_;
+}
+
+DriverHands::Point RoomPlayer::windowPoint(engine::Vec2 layoutPoint) {
+  return {layoutPoint.x * window().width / kLandscapeDesignSize.width,
+          layoutPoint.y * window().height / kLandscapeDesignSize.height};
 }
 
 std::unique_ptr<RoomPlayer> RoomPlayer::forRoom(const std::string& roomClass, Run run) {
@@ -88,8 +107,15 @@ std::vector<DriverHands::json> RoomPlayer::litterLeft(const char* format, int co
 }
 
 std::vector<DriverHands::json> RoomPlayer::unlessWaiting(const json& tool, engine::Vec2 spot) {
-  if (tool["x"].get<double>() == spot.x && tool["y"].get<double>() == spot.y) return {};
+  if (isAt(tool, spot)) return {};
   return {tool};
+}
+
+bool RoomPlayer::isAt(const json& n, engine::Vec2 layoutPoint) {
+  // The scene reports places to a thousandth.
+  constexpr double kClose = 0.01;
+  const Point p = windowPoint(layoutPoint);
+  return std::abs(n["x"].get<double>() - p.x) < kClose && std::abs(n["y"].get<double>() - p.y) < kClose;
 }
 
 bool RoomPlayer::allBinned(const char* format, int count) {
@@ -101,14 +127,16 @@ bool RoomPlayer::allBinned(const char* format, int count) {
 
 DriverHands::Point RoomPlayer::uncoveredGrip(const std::string& file, const std::vector<std::string>& rivals) {
   const json n = node(file);
+  std::vector<json> lying;
+  for (const std::string& rival : rivals) {
+    json other = node(rival);
+    if (other["opacity"] != LitterBin::kBinnedOpacity) lying.push_back(std::move(other));
+  }
   const Point c = centre(n);
   const double w = n["wbox"][2].get<double>() / 2 - 6, h = n["wbox"][3].get<double>() / 2 - 6;
   for (Point p : {c, Point{c.x, c.y - h}, Point{c.x, c.y + h}, Point{c.x - w, c.y}, Point{c.x + w, c.y}}) {
     bool covered = false;
-    for (const std::string& rival : rivals) {
-      const json other = node(rival);
-      covered = covered || (other["opacity"] != LitterBin::kBinnedOpacity && contains(other, p));
-    }
+    for (const json& other : lying) covered = covered || contains(other, p);
     if (!covered) return p;
   }
   return c;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "DriverHands.h"
+#include "engine/Size.h"
 #include "engine/Vec2.h"
 
 // A child who knows one room: its files, counts and stages from the room's layout
@@ -14,12 +16,18 @@
 class RoomPlayer : public DriverHands {
  public:
   explicit RoomPlayer(Run run);
+  // Its hands check touches against this very player's window.
+  RoomPlayer(const RoomPlayer&) = delete;
+  RoomPlayer& operator=(const RoomPlayer&) = delete;
   virtual ~RoomPlayer() = default;
 
   // Plays the first stage still left; false when none is left.
   virtual bool playNextStage() = 0;
   // True when every stage is done.
   virtual bool isFinished() = 0;
+  // The stage now to be played, as the room's player numbers its stages (each
+  // player's header names them, in their order); past the last once all are done.
+  virtual int currentStage() = 0;
   // The sprites the stage on screen needs within reach: never those waiting
   // where their room keeps them until their turn.
   virtual std::vector<json> needed() = 0;
@@ -28,6 +36,9 @@ class RoomPlayer : public DriverHands {
 
   // Every stage left, in order; true when the room ended finished.
   bool finish();
+  // Plays the stages before `stage`, in order, until it is the current one;
+  // true when it is (false when a stage could not be played or went past it).
+  bool playUntil(int stage);
 
   // The player of the room whose layer class is `roomClass`; null for none.
   static std::unique_ptr<RoomPlayer> forRoom(const std::string& roomClass, Run run);
@@ -45,16 +56,26 @@ class RoomPlayer : public DriverHands {
   bool isBinned(const std::string& file);
   // The unbinned litter of `format`, items 1..count.
   std::vector<json> litterLeft(const char* format, int count);
-  // The tool, unless it waits at `spot`, where its room keeps it until its turn.
-  static std::vector<json> unlessWaiting(const json& tool, engine::Vec2 spot);
+  // The tool, unless it waits at the layout point `spot`, where its room keeps it
+  // until its turn.
+  std::vector<json> unlessWaiting(const json& tool, engine::Vec2 spot);
+  // The node stands at the layout point, at the window's design scale.
+  bool isAt(const json& n, engine::Vec2 layoutPoint);
   bool allBinned(const char* format, int count);
   // A point of the litter item from `file` that no unbinned item of `rivals`
   // (which would win the touch there) covers; its centre when there is none.
   Point uncoveredGrip(const std::string& file, const std::vector<std::string>& rivals);
   static bool isShown(const json& n) { return n.value("shown", false); }
+  // The window in the points touches take, which the scene's places are in too.
+  engine::Size window();
+  // A point of the room's layout grid, at the window's design scale.
+  Point windowPoint(engine::Vec2 layoutPoint);
 
  private:
   // A child's finger lands on the screen only: a touch begun outside the window
   // fails the play instead of reaching what no child could.
-  static Run onTheScreenOnly(Run run);
+  Run onTheScreenOnly(Run run);
+
+  // Asked of the driver at the first need: a player may be made before the launch.
+  std::optional<engine::Size> window_;
 };

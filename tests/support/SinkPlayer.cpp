@@ -72,18 +72,23 @@ bool SinkPlayer::playNextStage() {
   if (isClean()) return false;
   if (latherOpacity() < 255) return scrubTheBasin();
   // One stroke more finishes a full lather that has not finished yet.
-  if (!areBubblesSwollen()) scrubTheBasin();
+  if (!showsTheFinish()) scrubTheBasin();
   run("wait 2.1");
   runTheWater();
   run("wait 2.5");
   return true;
 }
 
+int SinkPlayer::currentStage() {
+  if (isClean()) return kDone;
+  return latherOpacity() == 255 && showsTheFinish() ? kWatering : kScrubbing;
+}
+
 bool SinkPlayer::isFinished() { return isClean() && !node(kShower)["visible"].get<bool>(); }
 
-bool SinkPlayer::areBubblesSwollen() {
+bool SinkPlayer::showsTheFinish() {
   const json bubbles = nodes("shampoo_Bubbles.png");
-  return !bubbles.empty() && bubbles[0]["sx"] > 0;
+  return !bubbles.empty() && (bubbles[0]["sx"] > 0 || bubbles[0]["actions"] > 0);
 }
 
 // After a finish one tap washes everything away: the tool has no work left then.

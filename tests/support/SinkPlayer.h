@@ -8,8 +8,12 @@ class SinkPlayer : public RoomPlayer {
  public:
   using RoomPlayer::RoomPlayer;
 
+  // Its stages in order: the scrubbing to a finish, the water, then done.
+  enum Stage { kScrubbing, kWatering, kDone };
+
   bool playNextStage() override;
   bool isFinished() override;
+  int currentStage() override;
   std::vector<json> needed() override;
   std::vector<std::string> pressables() override;
 
@@ -23,8 +27,8 @@ class SinkPlayer : public RoomPlayer {
   // The tool by either of its pictures (resting or in use).
   json tool();
   bool isClean();
-  // A finish swells them until the next wash.
-  bool areBubblesSwollen();
+  // A finish sets the bubbles swelling, after a wait, until the next wash.
+  bool showsTheFinish();
   // The tool has glided in and stands still.
   Point waitForToolAtRest();
 };

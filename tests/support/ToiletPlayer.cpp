@@ -34,7 +34,7 @@ DriverHands::json ToiletPlayer::tool(int number) {
 
 void ToiletPlayer::waitForTheTray() {
   for (int i = 0; i < 50 && tool(kBrush)["actions"] != 0; ++i) run("wait 0.1");
-  for (int i = 0; i < 50 && centre(tool(kBrush)).x > 1024; ++i) run("wait 0.1");
+  for (int i = 0; i < 50 && centre(tool(kBrush)).x > window().width; ++i) run("wait 0.1");
 }
 
 bool ToiletPlayer::brush() {
@@ -47,21 +47,25 @@ bool ToiletPlayer::brush() {
   return layerOpacity() == 255 && isSpongeLit();
 }
 
-bool ToiletPlayer::spongeAndFlush() {
+DriverHands::Point ToiletPlayer::spongeTheBubbles() {
   waitForTheTray();
   Point from = centre(tool(kSponge));
   run(at("down", from));
-  if (!allSponged()) {
-    // The sponge goes round the bubbles, where they wait unseen.
-    for (const json& bubble : nodes(Bubbles::kFile)) {
-      const Point where = scenePlace(bubble);
-      const Point finger{where.x - kSpongeProbeOffset.x, where.y - kSpongeProbeOffset.y};
-      slide(from, finger, 8);
-      zigzag(finger, 4, 15);
-      from = finger;
-    }
-    run("wait 1.0");
+  if (allSponged()) return from;
+  // The sponge goes round the bubbles, where they wait unseen.
+  for (const json& bubble : nodes(Bubbles::kFile)) {
+    const Point where = scenePlace(bubble);
+    const Point finger{where.x - kSpongeProbeOffset.x, where.y - kSpongeProbeOffset.y};
+    slide(from, finger, 8);
+    zigzag(finger, 4, 15);
+    from = finger;
   }
+  run("wait 1.0");
+  return from;
+}
+
+bool ToiletPlayer::spongeAndFlush() {
+  const Point from = spongeTheBubbles();
   // One more stroke, ending on the flush handle: that release flushes.
   const Point onHandle = centre(node(kFlushFile));
   slide(from, onHandle, 10);
@@ -78,6 +82,12 @@ bool ToiletPlayer::playNextStage() {
   tapOn(kFlushFile);
   run("frames 1");
   return isFlushed();
+}
+
+int ToiletPlayer::currentStage() {
+  if (!isSpongeLit()) return kBrushing;
+  if (!allSponged()) return kSponging;
+  return isFlushed() ? kDone : kFlushing;
 }
 
 bool ToiletPlayer::isFinished() { return isFlushed() && node(layerFile())["sx"] == 0; }

@@ -9,13 +9,20 @@ class ToiletPlayer : public RoomPlayer {
  public:
   using RoomPlayer::RoomPlayer;
 
+  // Its stages in order: the brush, the sponge, the flush, then done.
+  enum Stage { kBrushing, kSponging, kFlushing, kDone };
+
   bool playNextStage() override;
   bool isFinished() override;
+  int currentStage() override;
   std::vector<json> needed() override;
   std::vector<std::string> pressables() override;
 
   // Brushes until the layer is rubbed in; true when the sponge is lit.
   bool brush();
+  // Down on the sponge and round every bubble left, until the last has grown; the
+  // finger stays down where it went last, which it returns.
+  Point spongeTheBubbles();
   // The sponge round the bubbles; true when the handle was pressed.
   bool spongeAndFlush();
 
