@@ -6,9 +6,13 @@
 
 #include "Box.h"
 #include "ToolGrip.h"
+#include "engine/Vec2.h"
 
 // Checks shared by the room geometry tests.
 namespace room_checks {
+
+// A layout point as the checks take it.
+inline Point point(engine::Vec2 v) { return {v.x, v.y}; }
 
 // The probe's centre lies on the tool's working end, and the probe covers painted parts of it.
 void expectProbeOnWorkingEnd(const ToolGrip& grip);

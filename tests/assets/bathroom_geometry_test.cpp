@@ -15,7 +15,6 @@ namespace {
 using namespace room_checks;
 namespace layout = BathroomLayout;
 
-Point point(engine::Vec2 v) { return {v.x, v.y}; }
 Point itemPoint(int i) { return point(layout::kDirtItemPoints[i]); }
 Point toolPoint(int entry) { return point(layout::kToolPoints[entry]); }
 

@@ -16,7 +16,6 @@ namespace {
 using namespace room_checks;
 namespace layout = BedroomLayout;
 
-Point point(engine::Vec2 v) { return {v.x, v.y}; }
 std::string file(const char* format, int number) {
   char name[64];
   std::snprintf(name, sizeof name, format, number);

@@ -16,8 +16,6 @@ namespace {
 using namespace room_checks;
 namespace layout = GardenLayout;
 
-Point point(engine::Vec2 v) { return {v.x, v.y}; }
-
 Box litter(int i) {
   return PackGeometry::spriteBox(PackGeometry::numbered(layout::kLitterFormat, i), point(layout::kLitterHomes[i]));
 }

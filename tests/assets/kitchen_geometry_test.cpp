@@ -18,8 +18,6 @@ using namespace room_checks;
 
 namespace layout = KitchenLayout;
 
-Point point(engine::Vec2 v) { return {v.x, v.y}; }
-
 Box litter(int i) {
   return PackGeometry::spriteBox(PackGeometry::numbered(layout::kLitterFormat, i), point(layout::kLitterHomes[i]));
 }

@@ -19,7 +19,6 @@ namespace {
 using namespace room_checks;
 using namespace MenusLayout;
 
-Point point(engine::Vec2 v) { return {v.x, v.y}; }
 std::string settingsItem(int i) { return PackGeometry::numbered(Settings::kItemFormat, i); }
 
 TEST(SettingsPanelGeometry, FlownOutButtonsStayOnScreenAndApart) {

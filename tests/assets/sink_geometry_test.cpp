@@ -15,8 +15,6 @@ namespace {
 using namespace room_checks;
 namespace layout = SinkLayout;
 
-Point point(engine::Vec2 v) { return {v.x, v.y}; }
-
 // A numbered picture name from the layout's format ("SV_Dust_%d.png").
 std::string numbered(const char* format, int number) {
   char name[64];

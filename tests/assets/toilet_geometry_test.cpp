@@ -15,7 +15,6 @@ namespace {
 using namespace room_checks;
 namespace layout = ToiletLayout;
 
-Point point(engine::Vec2 v) { return {v.x, v.y}; }
 std::string numbered(const char* format, int number) {
   char name[64];
   std::snprintf(name, sizeof name, format, number);

@@ -1,9 +1,7 @@
 #include "BedroomTest.h"
 
 #include "BedroomPlayer.h"
-#include "engine/Director.h"
 #include "engine/FileNames.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "rooms/DirtRings.h"
 #include "rooms/LitterBin.h"
@@ -13,9 +11,7 @@ using namespace BedroomLayout;
 
 void BedroomTest::SetUp() {
   EngineTest::SetUp();
-  engine::Scene* scene = RoomCleanning::createScene();
-  engine::Director::instance().runWithScene(scene);
-  room_ = dynamic_cast<RoomCleanning*>(scene->children().front());
+  room_ = runRoom<RoomCleanning>();
   ASSERT_NE(room_, nullptr);
 }
 

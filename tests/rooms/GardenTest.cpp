@@ -1,9 +1,7 @@
 #include "GardenTest.h"
 
 #include "GardenPlayer.h"
-#include "engine/Director.h"
 #include "engine/FileNames.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 
 using engine::Vec2;
@@ -11,9 +9,7 @@ using namespace GardenLayout;
 
 void GardenTest::SetUp() {
   RoomFixture::SetUp();
-  engine::Scene* scene = GardenView::createScene();
-  engine::Director::instance().runWithScene(scene);
-  room_ = dynamic_cast<GardenView*>(scene->children().front());
+  room_ = runRoom<GardenView>();
   ASSERT_NE(room_, nullptr);
 }
 

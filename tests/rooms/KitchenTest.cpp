@@ -1,9 +1,7 @@
 #include "KitchenTest.h"
 
-#include "engine/Director.h"
 #include "engine/FileNames.h"
 #include "engine/Layer.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "rooms/LitterBin.h"
 #include "shell/DesignGrid.h"
@@ -19,9 +17,7 @@ engine::Sprite* asSprite(engine::Node* node) { return dynamic_cast<engine::Sprit
 
 void KitchenTest::SetUp() {
   RoomFixture::SetUp();
-  engine::Scene* scene = kitchenCleaningView::createScene();
-  engine::Director::instance().runWithScene(scene);
-  room_ = dynamic_cast<kitchenCleaningView*>(scene->children().front());
+  room_ = runRoom<kitchenCleaningView>();
   ASSERT_NE(room_, nullptr);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <span>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +11,8 @@
 #include "EngineTest.h"
 #include "HeardAudio.h"
 #include "SceneSearch.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
 #include "engine/Size.h"
 #include "engine/Vec2.h"
 #include "shell/DesignGrid.h"
@@ -40,6 +42,15 @@ class RoomFixture : public EngineTest, public SceneSearch, public HeardAudio {
   // The driver's command language on this fixture's own session, for the room's
   // player: it plays the room built here, with the fixture pictures and scale.
   DriverHands::Run driverRun();
+
+  // Runs `Room`'s own scene, as level selection starts it, and returns the room
+  // layer in it (null when the scene holds no such room).
+  template <class Room>
+  static Room* runRoom() {
+    engine::Scene* scene = Room::createScene();
+    engine::Director::instance().runWithScene(scene);
+    return dynamic_cast<Room*>(scene->children().front());
+  }
 
   void down(engine::Vec2 p, int id = 0);
   void move(engine::Vec2 p, int id = 0);

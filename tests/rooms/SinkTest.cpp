@@ -1,18 +1,14 @@
 #include "SinkTest.h"
 
-#include "engine/Director.h"
 #include "engine/FileNames.h"
 #include "engine/ParticleSystem.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 
 using namespace SinkLayout;
 
 void SinkTest::SetUp() {
   EngineTest::SetUp();
-  engine::Scene* scene = ShinkView::createScene();
-  engine::Director::instance().runWithScene(scene);
-  room_ = dynamic_cast<ShinkView*>(scene->children().front());
+  room_ = runRoom<ShinkView>();
   ASSERT_NE(room_, nullptr);
   // Found by their first pictures; they keep their nodes when the pictures change.
   tool_ = dynamic_cast<engine::Sprite*>(childNamed(room_, engine::numberedFile(kToolFormat, kToolNumber)));

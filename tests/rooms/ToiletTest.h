@@ -6,8 +6,6 @@
 
 #include "RoomFixture.h"
 #include "ToiletPlayer.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "rooms/ToilateView.h"
 #include "rooms/ToiletLayout.h"
@@ -27,9 +25,7 @@ class ToiletTest : public RoomFixture {
 
   void SetUp() override {
     RoomFixture::SetUp();
-    engine::Scene* scene = ToilateView::createScene();
-    engine::Director::instance().runWithScene(scene);
-    room_ = dynamic_cast<ToilateView*>(scene->children().front());
+    room_ = runRoom<ToilateView>();
     ASSERT_NE(room_, nullptr);
     findNodes();
   }
