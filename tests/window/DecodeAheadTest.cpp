@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BlankPicture.h"
+#include "SceneSearch.h"
 #include "engine/Assets.h"
 #include "engine/Director.h"
 #include "engine/DrawingOrder.h"
@@ -189,12 +190,7 @@ class DecodeAheadThroughTheGame : public ::testing::Test {
     return HostReport::runningScreen() == screen;
   }
   void tapSprite(const std::string& image) {
-    engine::Vec2 at;
-    engine::DrawingOrder::walk(*engine::Director::instance().runningScene(), [&](const engine::Node& node) {
-      if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node); sprite && sprite->imageFile() == image) {
-        at = sprite->position();
-      }
-    });
+    const engine::Vec2 at = SceneSearch::sprite(image)->position();
     session_->touch(Phase::Began, at);
     session_->touch(Phase::Ended, at);
   }
