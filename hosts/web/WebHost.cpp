@@ -76,9 +76,6 @@ std::string WebHost::open() {
   attributes.stencil = false;
   attributes.antialias = false;
   attributes.majorVersion = 1;
-  // The renderer uses no extension; asking the browser for each of them cost
-  // the first frame about 15 ms on a fast machine.
-  attributes.enableExtensionsByDefault = false;
   context_ = emscripten_webgl_create_context(kCanvas, &attributes);
   if (context_ <= 0) return "this browser offers no WebGL";
   emscripten_webgl_make_context_current(context_);
