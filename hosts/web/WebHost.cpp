@@ -136,11 +136,22 @@ void WebHost::launch() {
 void WebHost::animationFrame() {
   if (left_) return;
   const std::uint64_t begun = nowMicroseconds();
+  if (showingFirstFrame(begun)) return;
   const int due = options_.manualClock ? 0 : clock_.framesDue(begun);
   for (int i = 0; i < due; ++i) runFrame();
   if (due > 0 || !drawn_) draw();
   if (exitAsked_) answerExitDialog();
   if (!left_) decodeAhead(begun);
+}
+
+// The browser puts the first drawn frame on the screen after the first
+// animation frame, its dearest (the canvas's buffers, the splash's picture):
+// nothing is added to that one, and the game's time starts at the next, so the
+// wait is not played back as a burst of frames.
+bool WebHost::showingFirstFrame(std::uint64_t frameBegun) {
+  if (animationFrames_ >= kFramesToShowFirst || !drawn_) return false;
+  if (++animationFrames_ == kFramesToShowFirst) clock_.restart(frameBegun);
+  return animationFrames_ < kFramesToShowFirst;
 }
 
 void WebHost::decodeAhead(std::uint64_t frameBegun) {

@@ -48,6 +48,7 @@ class WebHost {
   void launch();
   void runFrame();
   void draw();
+  bool showingFirstFrame(std::uint64_t frameBegun);
   void decodeAhead(std::uint64_t frameBegun);
   void answerExitDialog();
   static std::uint64_t nowMicroseconds();
@@ -65,4 +66,7 @@ class WebHost {
   bool exitAsked_ = false;
   bool left_ = false;
   bool drawn_ = false;
+  // The animation frame that shows the first drawn one, then the first played.
+  static constexpr int kFramesToShowFirst = 2;
+  int animationFrames_ = 0;
 };

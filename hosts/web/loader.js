@@ -124,21 +124,31 @@
 
   var GAME_FILES = ['pellinqua.data', 'pellinqua.wasm', 'pellinqua.js'];
 
+  // The build's list and the game's files are asked for at once; each file is
+  // checked as soon as it and the list are in, and the wasm compiles while the
+  // pack still arrives. Nothing of the game runs before every file has passed.
   function load(cacheMode) {
     document.body.classList.remove('failed');
     showProgress(0);
-    return download('build.json', cacheMode, function () {}).then(function (listBytes) {
+    var received = 0;
+    var total = 0;
+    var arrived = function (count) {
+      received += count;
+      if (total) showProgress(received / total);
+    };
+    var listed = download('build.json', cacheMode, function () {}).then(function (listBytes) {
       var build = JSON.parse(new TextDecoder().decode(listBytes));
-      var total = GAME_FILES.reduce(function (sum, name) { return sum + build.files[name].size; }, 0);
-      var received = 0;
-      var arrived = function (count) {
-        received += count;
-        showProgress(received / total);
-      };
-      return Promise.all(GAME_FILES.map(function (name) {
-        return download(name, cacheMode, arrived).then(function (bytes) { return check(name, bytes, build.files[name]); });
-      }));
-    }).then(function (files) {
+      total = GAME_FILES.reduce(function (sum, name) { return sum + build.files[name].size; }, 0);
+      showProgress(received / total);
+      return build;
+    });
+    var checked = GAME_FILES.map(function (name) {
+      return Promise.all([listed, download(name, cacheMode, arrived)]).then(function (both) {
+        return check(name, both[1], both[0].files[name]);
+      });
+    });
+    var compiled = checked[1].then(function (wasm) { return WebAssembly.compile(wasm); });
+    return Promise.all([checked[0], compiled, checked[2]]).then(function (files) {
       start(files[0], files[1], files[2]);
     }).catch(function (error) {
       console.warn('pellinqua: the game could not be loaded: ' + (error && error.message ? error.message : error));
@@ -147,7 +157,10 @@
   }
 
   function start(pack, wasm, script) {
-    Module.wasmBinary = wasm;
+    Module.instantiateWasm = function (imports, receive) {
+      WebAssembly.instantiate(wasm, imports).then(function (instance) { receive(instance, wasm); });
+      return {};
+    };
     Module.getPreloadedPackage = function () { return pack; };
     var game = document.createElement('script');
     game.textContent = new TextDecoder().decode(script);

@@ -57,8 +57,10 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  // The context is made once the first frame is up (making it takes a while),
-  // then every sound of the folder is decoded; music asked for earlier waits.
+  // The context is made once the page is idle after the first frames, or at the
+  // first gesture if that comes sooner (making it takes a while, and the first
+  // frames are the dearest: no sound is heard before a gesture anyway), then
+  // every sound of the folder is decoded; music asked for earlier waits.
   pellinqua_audio_open__deps: ['$PellinquaAudio'],
   pellinqua_audio_open: function (folderPointer) {
     var audio = PellinquaAudio;
@@ -67,6 +69,7 @@ mergeInto(LibraryManager.library, {
     if (!Context) return;
     var folder = UTF8ToString(folderPointer);
     var open = function () {
+      if (audio.context) return;
       audio.context = new Context();
       audio.musicGain = audio.context.createGain();
       audio.musicGain.gain.value = audio.musicVolume;
@@ -94,9 +97,11 @@ mergeInto(LibraryManager.library, {
       };
       next();
     };
-    requestAnimationFrame(function () {
-      setTimeout(open, 0);
+    ['touchstart', 'pointerdown', 'mousedown', 'keydown'].forEach(function (type) {
+      window.addEventListener(type, open, { capture: true, once: true });
     });
+    if (window.requestIdleCallback) requestIdleCallback(open, { timeout: 500 });
+    else setTimeout(open, 500);
   },
 
   pellinqua_audio_music__deps: ['$PellinquaAudio'],
