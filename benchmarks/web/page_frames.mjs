@@ -112,7 +112,10 @@ async function rub(game, design, start) {
 
 async function measure(page, after) {
   return page.evaluate(([from, longest]) => {
-    const frames = window.benchFrames.filter((time) => time >= window.benchFirst);
+    // From the first drawn frame on, that frame counted too: the floor draws its
+    // first outside an animation frame, the page inside one, and either way the
+    // browser's first commit of the canvas falls after it.
+    const frames = [window.benchFirst, ...window.benchFrames.filter((time) => time > window.benchFirst)];
     const gaps = frames.slice(1).map((time, i) => [time - frames[i], frames[i]]).sort((a, b) => b[0] - a[0]);
     const gap = gaps.length ? gaps[0][0] : 0;
     const late = window.benchLongTasks.filter(([start, duration]) => start >= from && duration > longest);
