@@ -150,15 +150,17 @@
     var compiled = checked[1].then(function (wasm) { return WebAssembly.compile(wasm); });
     return Promise.all([checked[0], compiled, checked[2]]).then(function (files) {
       start(files[0], files[1], files[2]);
-    }).catch(function (error) {
-      console.warn('pellinqua: the game could not be loaded: ' + (error && error.message ? error.message : error));
-      document.body.classList.add('failed');
-    });
+    }).catch(couldNotLoad);
+  }
+
+  function couldNotLoad(error) {
+    console.warn('pellinqua: the game could not be loaded: ' + (error && error.message ? error.message : error));
+    document.body.classList.add('failed');
   }
 
   function start(pack, wasm, script) {
     Module.instantiateWasm = function (imports, receive) {
-      WebAssembly.instantiate(wasm, imports).then(function (instance) { receive(instance, wasm); });
+      WebAssembly.instantiate(wasm, imports).then(function (instance) { receive(instance, wasm); }, couldNotLoad);
       return {};
     };
     Module.getPreloadedPackage = function () { return pack; };
