@@ -84,6 +84,9 @@ inline constexpr float kSoundSpacing = 2.3f;
 inline constexpr float kJumpHeight = 30;
 }  // namespace Settings
 
+// What the launch shows before anything else: the splash.
+inline constexpr std::array kShownAtLaunch{Splash::kLogo};
+
 // The menus' pictures in the order a child meets them after the splash, read
 // ahead before the rest of the pack.
 inline constexpr std::array kMetFirst{Title::kBackground,

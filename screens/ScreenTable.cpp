@@ -18,3 +18,5 @@ void ScreenTable::install() {
 }
 
 std::span<const char* const> ScreenTable::shownFirst() { return MenusLayout::kMetFirst; }
+
+std::span<const char* const> ScreenTable::shownAtLaunch() { return MenusLayout::kShownAtLaunch; }

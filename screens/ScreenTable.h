@@ -11,4 +11,7 @@ class ScreenTable {
   // The pictures and particle descriptions the screens after the splash show
   // first, in order, for the hosts to read ahead before the rest of the pack.
   static std::span<const char* const> shownFirst();
+  // The pictures the launch itself shows (the splash), which a host decoding
+  // beside the game has ready before it launches.
+  static std::span<const char* const> shownAtLaunch();
 };

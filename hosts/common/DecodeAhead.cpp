@@ -27,8 +27,9 @@ double learn(double estimate, double measured) {
 
 }  // namespace
 
-DecodeAhead::DecodeAhead(Upload upload, Clock now, std::uint64_t countsPerSecond)
-    : upload_(std::move(upload)),
+DecodeAhead::DecodeAhead(Upload upload, Clock now, std::uint64_t countsPerSecond, Pieces pieces)
+    : pieces_(pieces),
+      upload_(std::move(upload)),
       now_(std::move(now)),
       countsPerSecond_(std::max<std::uint64_t>(countsPerSecond, 1)),
       stepEstimate_(kFirstStepSeconds * static_cast<double>(countsPerSecond_)),
@@ -44,29 +45,65 @@ void DecodeAhead::queuePack(std::span<const char* const> first) {
 }
 
 // The first slice of a call always runs while the deadline is ahead, so a slice
-// whose estimate outgrew the spare time still gets done.
+// whose estimate outgrew the spare time still gets done. A picture from elsewhere
+// is taken and uploaded in one slice, costed like an upload.
 void DecodeAhead::workUntil(std::uint64_t deadline) {
   for (bool first = true; !done(); first = false) {
     const std::uint64_t start = now_();
+    double pixels = 0;
     const bool uploading = !toUpload_.empty();
-    const auto cost = uploading ? uploadEstimate() : static_cast<std::uint64_t>(stepEstimate_);
+    const bool arriving = !uploading && arrivalWaiting(pixels);
+    if (uploading) pixels = static_cast<double>(toUpload_.front()->width()) * toUpload_.front()->height();
+    const bool decoding = !uploading && !arriving;
+    if (decoding && current_ == nullptr && pending_.empty()) return;  // waiting for arrivals
+    const auto cost = decoding ? static_cast<std::uint64_t>(stepEstimate_) : uploadEstimate(pixels);
     if (start >= deadline || (!first && start + cost > deadline)) return;
-    if (uploading) {
-      const double pixels = static_cast<double>(toUpload_.front()->width()) * toUpload_.front()->height();
-      uploadNext();
-      // Small uploads are mostly fixed cost: only big ones tell the cost of a pixel.
-      const double taken = static_cast<double>(now_() - start);
-      if (pixels >= kPixelsToLearnFrom) uploadCountsPerPixel_ = learn(uploadCountsPerPixel_, taken / pixels);
-    } else {
+    if (decoding) {
       decodeStep();
       stepEstimate_ = learn(stepEstimate_, static_cast<double>(now_() - start));
+      continue;
     }
+    if (arriving) takeArrival();
+    if (!toUpload_.empty()) uploadNext();
+    // Small uploads are mostly fixed cost: only big ones tell the cost of a pixel.
+    const double taken = static_cast<double>(now_() - start);
+    if (pixels >= kPixelsToLearnFrom) uploadCountsPerPixel_ = learn(uploadCountsPerPixel_, taken / pixels);
   }
 }
 
-std::uint64_t DecodeAhead::uploadEstimate() const {
-  const auto& next = *toUpload_.front();
-  return static_cast<std::uint64_t>(uploadCountsPerPixel_ * next.width() * next.height());
+std::uint64_t DecodeAhead::uploadEstimate(double pixels) const {
+  return static_cast<std::uint64_t>(uploadCountsPerPixel_ * pixels);
+}
+
+bool DecodeAhead::arrivalWaiting(double& pixels) {
+  while (arrivals_) {
+    int width = 0, height = 0;
+    switch (arrivals_->next(width, height)) {
+      case Arrivals::Next::Nothing:
+        return false;
+      case Arrivals::Next::Picture:
+        pixels = static_cast<double>(width) * height;
+        return true;
+      case Arrivals::Next::Stopped:
+        // What it did not bring is decoded here, in the queue's order.
+        arrivals_ = nullptr;
+        pending_.insert(pending_.begin(), leftElsewhere_.begin(), leftElsewhere_.end());
+        leftElsewhere_.clear();
+        break;
+      case Arrivals::Next::Finished:
+        arrivals_ = nullptr;
+        leftElsewhere_.clear();
+        break;
+    }
+  }
+  return false;
+}
+
+void DecodeAhead::takeArrival() {
+  auto texture = arrivals_->take();
+  if (!texture) return;
+  const std::string name = texture->name();
+  keep(name, std::move(texture));
 }
 
 void DecodeAhead::startNext() {
@@ -79,6 +116,11 @@ void DecodeAhead::startNext() {
       readParticles(name);
       return;
     }
+    // Pictures are kept aside while they come from elsewhere, in case it stops early.
+    if (arrivals_) {
+      leftElsewhere_.push_back(std::move(name));
+      continue;
+    }
     // What cannot be read is left to the scene that asks for it, which warns.
     auto bytes = engine::Assets::read(name);
     if (!bytes) continue;
@@ -89,9 +131,31 @@ void DecodeAhead::startNext() {
       stop();
       return;
     }
+    if (pieces_ == Pieces::Whole) {
+      decodeWhole(name, *bytes);
+      return;
+    }
     currentName_ = std::move(name);
     current_ = std::make_unique<ProgressivePicture>(currentName_, std::move(*bytes));
   }
+}
+
+void DecodeAhead::decodeWhole(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+  std::string problem;
+  keep(name, engine::Texture::decode(name, bytes, problem));
+}
+
+// A decoded picture joins the cache and waits for its upload; one a scene asked
+// for meanwhile is dropped, one over the budget stops decoding ahead, here and
+// elsewhere.
+void DecodeAhead::keep(const std::string& name, std::shared_ptr<engine::Texture> texture) {
+  engine::TextureCache& cache = engine::TextureCache::instance();
+  if (!texture || cache.contains(name)) return;
+  if (!cache.adopt(name, texture)) {
+    stop();
+    return;
+  }
+  toUpload_.push_back(std::move(texture));
 }
 
 // A particle description, parsed now so the scene that starts its emitter does
@@ -103,7 +167,10 @@ void DecodeAhead::readParticles(const std::string& name) {
 
 void DecodeAhead::stop() {
   pending_.clear();
+  leftElsewhere_.clear();
   current_.reset();
+  if (arrivals_) arrivals_->close();
+  arrivals_ = nullptr;
 }
 
 // One slice: opening the next file, or one piece of the current one.
@@ -115,14 +182,8 @@ void DecodeAhead::decodeStep() {
   if (current_->step()) return;
   auto texture = current_->take();
   current_.reset();
-  engine::TextureCache& cache = engine::TextureCache::instance();
-  if (!texture || cache.contains(currentName_)) return;
-  // A scene may have filled the budget meanwhile.
-  if (!cache.adopt(currentName_, texture)) {
-    stop();
-    return;
-  }
-  toUpload_.push_back(std::move(texture));
+  // A scene may have asked for it, or filled the budget, meanwhile.
+  keep(currentName_, std::move(texture));
 }
 
 void DecodeAhead::uploadNext() {

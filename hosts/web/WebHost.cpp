@@ -12,6 +12,7 @@
 #include "engine/Director.h"
 #include "engine/JavaBridge.h"
 #include "engine/Random.h"
+#include "engine/TextureCache.h"
 #include "engine/View.h"
 #include "hosts/common/DecodeAhead.h"
 #include "hosts/common/NodeJson.h"
@@ -19,6 +20,7 @@
 #include "hosts/web/PageCalls.h"
 #include "hosts/web/WebAudio.h"
 #include "hosts/web/WebGlRenderer.h"
+#include "hosts/web/WorkerArrivals.h"
 #include "screens/ScreenTable.h"
 #include "shell/ExitDialog.h"
 
@@ -29,7 +31,12 @@ namespace {
 // composite within the display's 16.7 ms.
 constexpr std::uint64_t kFrameShareMicroseconds = 10'000;
 
+// A worker that has not brought the launch's pictures by then is not waited for.
+constexpr double kLaunchWaitMilliseconds = 3000;
+
 void onAnimationFrame(void* host) { static_cast<WebHost*>(host)->animationFrame(); }
+
+void onLaunchWaitOver(void* host) { static_cast<WebHost*>(host)->stopWaitingForLaunchPictures(); }
 
 EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* host) {
   static_cast<WebHost*>(host)->setHidden(event->hidden);
@@ -68,6 +75,7 @@ WebHost::~WebHost() {
 
 std::uint64_t WebHost::nowMicroseconds() { return static_cast<std::uint64_t>(emscripten_get_now() * 1000.0); }
 
+// The page (loader.js) makes the context early with these same attributes.
 std::string WebHost::open() {
   EmscriptenWebGLContextAttributes attributes;
   emscripten_webgl_init_context_attributes(&attributes);
@@ -100,6 +108,54 @@ void WebHost::fitCanvas() {
 }
 
 void WebHost::start() {
+  prepareAhead();
+  if (!arrivals_) {
+    play();
+    return;
+  }
+  waitingForLaunchPictures_ = true;
+  emscripten_set_timeout(onLaunchWaitOver, kLaunchWaitMilliseconds, this);
+  picturesArrived();
+}
+
+// Uploads ahead go to the renderer of the moment: a lost context takes them,
+// and the next draw makes them again from the pixels the pictures keep.
+void WebHost::prepareAhead() {
+  engine::Assets::setFolder(PELLINQUA_DEFAULT_ASSETS);
+  ahead_ = std::make_unique<DecodeAhead>(
+      [this](const std::shared_ptr<engine::Texture>& texture) {
+        if (renderer_) renderer_->prepare(texture);
+      },
+      nowMicroseconds, 1'000'000);
+  if (WorkerArrivals::pageHasWorker()) {
+    arrivals_ = std::make_unique<WorkerArrivals>();
+    ahead_->takeFrom(*arrivals_);
+  }
+  ahead_->queuePack(ScreenTable::shownFirst());
+}
+
+void WebHost::picturesArrived() {
+  if (!waitingForLaunchPictures_) return;
+  ahead_->workUntil(nowMicroseconds() + kFrameShareMicroseconds);
+  if (launchPicturesIn()) play();
+}
+
+void WebHost::stopWaitingForLaunchPictures() {
+  if (waitingForLaunchPictures_) play();
+}
+
+// They come first; a worker that finished or stopped without one leaves it to
+// the splash, which decodes it when it asks.
+bool WebHost::launchPicturesIn() const {
+  if (!ahead_->takingFromElsewhere()) return true;
+  const engine::TextureCache& cache = engine::TextureCache::instance();
+  const auto launchPictures = ScreenTable::shownAtLaunch();
+  return std::all_of(launchPictures.begin(), launchPictures.end(),
+                     [&cache](const char* name) { return cache.contains(name); });
+}
+
+void WebHost::play() {
+  waitingForLaunchPictures_ = false;
   launch();
   input_.listen();
   emscripten_set_visibilitychange_callback(this, true, onVisibility);
@@ -116,21 +172,12 @@ void WebHost::start() {
 void WebHost::launch() {
   engine::Director::instance().shutdown();
   engine::View::setHostFrameSize(bufferSize_);
-  engine::Assets::setFolder(PELLINQUA_DEFAULT_ASSETS);
   engine::Random::seed(options_.seed ? *options_.seed : std::random_device{}());
   engine::AudioEngine::instance().setBackend(std::make_unique<WebAudio>(engine::Assets::folder()));
   AdBridge::install(&ads_);
   engine::JavaBridge::registerStaticMethod(ExitDialog::kClassPath, ExitDialog::kMethod, ExitDialog::kSignature,
                                            [this] { exitAsked_ = true; });
   application_.launchFinished();
-  // Uploads ahead go to the renderer of the moment: a lost context takes them,
-  // and the next draw makes them again from the pixels the pictures keep.
-  ahead_ = std::make_unique<DecodeAhead>(
-      [this](const std::shared_ptr<engine::Texture>& texture) {
-        if (renderer_) renderer_->prepare(texture);
-      },
-      nowMicroseconds, 1'000'000);
-  ahead_->queuePack(ScreenTable::shownFirst());
 }
 
 void WebHost::animationFrame() {

@@ -10,6 +10,7 @@
 #include "shell/GameApplication.h"
 
 class DecodeAhead;
+class WorkerArrivals;
 class WebGlRenderer;
 
 // The game in a web page: a WebGL canvas filling the page at the device's pixel
@@ -27,8 +28,14 @@ class WebHost {
 
   // Makes the drawing context; returns "" or why it cannot be made.
   std::string open();
-  // Launches the game and hands the frame loop to the browser.
+  // Launches the game and hands the frame loop to the browser; where the page
+  // decodes its pictures in a worker, once the launch's pictures came from it.
   void start();
+  // The page's decoding worker posted something: taken at once while the
+  // launch waits for it, otherwise in the frames' spare time.
+  void picturesArrived();
+  // A worker that has not brought the launch's pictures in time is waited for no longer.
+  void stopWaitingForLaunchPictures();
 
   // One animation frame of the browser.
   void animationFrame();
@@ -45,6 +52,9 @@ class WebHost {
   std::string report() const;
 
  private:
+  void prepareAhead();
+  bool launchPicturesIn() const;
+  void play();
   void launch();
   void runFrame();
   void draw();
@@ -60,6 +70,8 @@ class WebHost {
   FrameClock clock_;
   std::unique_ptr<WebGlRenderer> renderer_;
   std::unique_ptr<DecodeAhead> ahead_;
+  std::unique_ptr<WorkerArrivals> arrivals_;
+  bool waitingForLaunchPictures_ = false;
   int context_ = 0;
   engine::Size bufferSize_;
   bool hidden_ = false;

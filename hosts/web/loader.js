@@ -148,9 +148,24 @@
       });
     });
     var compiled = checked[1].then(function (wasm) { return WebAssembly.compile(wasm); });
+    makeDrawingContext();
     return Promise.all([checked[0], compiled, checked[2]]).then(function (files) {
       start(files[0], files[1], files[2]);
     }).catch(couldNotLoad);
+  }
+
+  // Making the drawing context takes a while (about 90 ms on a slow phone): it
+  // is made while the files arrive, with exactly the attributes the game asks
+  // for (WebHost::open), which is then handed this one by the browser.
+  function makeDrawingContext() {
+    try {
+      canvas.getContext('webgl', {
+        alpha: false, depth: false, stencil: false, antialias: false, premultipliedAlpha: true,
+        preserveDrawingBuffer: false, powerPreference: 'default', failIfMajorPerformanceCaveat: false,
+      });
+    } catch (error) {
+      // The game finds out, and says so.
+    }
   }
 
   function couldNotLoad(error) {
@@ -158,14 +173,44 @@
     document.body.classList.add('failed');
   }
 
+  // The pictures are decoded beside the game, in a worker started with the page
+  // (decoding-worker.js) and given the checked files with the game's start;
+  // without workers the game decodes them itself.
+  function decodingWorker() {
+    if (!window.Worker) return null;
+    try {
+      var decoding = { worker: new Worker('decoding-worker.js'), arrived: [] };
+    } catch (error) {
+      return null;
+    }
+    var arrive = function (message) {
+      decoding.arrived.push(message);
+      if (decoding.arrive) decoding.arrive();
+    };
+    decoding.worker.onmessage = function (event) { arrive(event.data); };
+    decoding.worker.onerror = function (event) {
+      event.preventDefault();
+      arrive({ finished: true, failed: event.message || 'the decoding worker stopped' });
+    };
+    return decoding;
+  }
+  var decoding = decodingWorker();
+
   function start(pack, wasm, script) {
+    var scriptText = new TextDecoder().decode(script);
+    if (decoding) {
+      Module.decoding = decoding;
+      decoding.worker.postMessage({
+        wasm: wasm, pack: pack, script: URL.createObjectURL(new Blob([scriptText], { type: 'text/javascript' })),
+      });
+    }
     Module.instantiateWasm = function (imports, receive) {
       WebAssembly.instantiate(wasm, imports).then(function (instance) { receive(instance, wasm); }, couldNotLoad);
       return {};
     };
     Module.getPreloadedPackage = function () { return pack; };
     var game = document.createElement('script');
-    game.textContent = new TextDecoder().decode(script);
+    game.textContent = scriptText;
     document.body.appendChild(game);
     keepForOffline();
   }

@@ -16,8 +16,13 @@ WebHost* host = nullptr;
 
 }  // namespace
 
-// What the page's tests call.
 extern "C" {
+// The page's decoding worker posted something.
+EMSCRIPTEN_KEEPALIVE void pellinqua_pictures_arrived() {
+  if (host) host->picturesArrived();
+}
+
+// What the page's tests call.
 EMSCRIPTEN_KEEPALIVE const char* pellinqua_report() {
   static std::string report;
   report = host ? host->report() : "null";

@@ -3,11 +3,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "BlankPicture.h"
@@ -116,6 +119,134 @@ TEST(DecodeAheadOrder, TheNamesGivenFirstAreReadyBeforeAnyOtherPicture) {
   while (!ahead.done() && uploaded.size() < first.size()) ahead.workUntil(now + 2);  // one slice a call
   EXPECT_EQ(uploaded, first);
   cache.clear();
+}
+
+// A picture of the pack decoded by the engine, as a decoding worker hands it over.
+std::shared_ptr<engine::Texture> decodedPicture(const std::string& name) {
+  const auto bytes = engine::Assets::read(name);
+  std::string problem;
+  return bytes ? engine::Texture::decode(name, *bytes, problem) : nullptr;
+}
+
+// What another thread has posted, in order: pictures, then how it ended.
+class PostedPictures : public DecodeAhead::Arrivals {
+ public:
+  using Posted = std::variant<std::shared_ptr<engine::Texture>, Next>;
+  std::deque<Posted> posted;
+  bool closed = false;
+  int taken = 0;
+
+  Next next(int& width, int& height) override {
+    if (posted.empty()) return Next::Nothing;
+    if (const auto* end = std::get_if<Next>(&posted.front())) return *end;
+    const auto& texture = std::get<std::shared_ptr<engine::Texture>>(posted.front());
+    width = texture->width();
+    height = texture->height();
+    return Next::Picture;
+  }
+  std::shared_ptr<engine::Texture> take() override {
+    auto texture = std::get<std::shared_ptr<engine::Texture>>(posted.front());
+    posted.pop_front();
+    ++taken;
+    return texture;
+  }
+  void close() override { closed = true; }
+};
+
+class DecodeAheadElsewhere : public ::testing::Test {
+ protected:
+  void SetUp() override { engine::TextureCache::instance().clear(); }
+  void TearDown() override { engine::TextureCache::instance().clear(); }
+
+  // One slice a call: the clock moves on at each reading.
+  void work(int slices) {
+    for (int i = 0; i < slices && !ahead_.done(); ++i) ahead_.workUntil(now_ + 2);
+  }
+
+  HeadlessSession session_{{}};
+  std::uint64_t now_ = 0;
+  std::vector<std::string> uploaded_;
+  PostedPictures arrivals_;
+  DecodeAhead ahead_{[this](const auto& texture) { uploaded_.push_back(texture->name()); }, [this] { return ++now_; },
+                     1'000'000};
+};
+
+TEST_F(DecodeAheadElsewhere, TakesEachArrivalInASliceOfItsOwnAndDecodesNoPictureHere) {
+  ahead_.takeFrom(arrivals_);
+  ahead_.queuePack(ScreenTable::shownFirst());
+  work(50);  // nothing has arrived: the particle descriptions are read, no picture is decoded
+  EXPECT_EQ(engine::TextureCache::instance().size(), 0u);
+  EXPECT_TRUE(uploaded_.empty());
+  EXPECT_FALSE(ahead_.done()) << "more may arrive";
+
+  const std::string background = MenusLayout::Title::kBackground;
+  const std::string title = MenusLayout::Title::kTitle;
+  arrivals_.posted = {decodedPicture(background), decodedPicture(title)};
+  ahead_.workUntil(now_ + 2);
+  EXPECT_EQ(uploaded_, std::vector<std::string>{background}) << "one arrival a slice";
+  // One a scene has decoded meanwhile is not taken twice.
+  engine::TextureCache::instance().get(title);
+  arrivals_.posted.push_back(PostedPictures::Next::Finished);
+  work(50);
+  EXPECT_EQ(uploaded_, std::vector<std::string>{background});
+  EXPECT_EQ(arrivals_.taken, 2);
+  EXPECT_TRUE(ahead_.done()) << "the worker finished: nothing is left to decode here";
+  EXPECT_FALSE(ahead_.takingFromElsewhere());
+  EXPECT_EQ(engine::TextureCache::instance().size(), 2u);
+}
+
+TEST_F(DecodeAheadElsewhere, WhatAWorkerThatStoppedEarlyDidNotBringIsDecodedHere) {
+  ahead_.takeFrom(arrivals_);
+  ahead_.queuePack(ScreenTable::shownFirst());
+  work(50);  // the queue's pictures are left to the worker
+  const std::string background = MenusLayout::Title::kBackground;
+  arrivals_.posted = {decodedPicture(background), PostedPictures::Next::Stopped};
+  for (int i = 0; i < 200'000 && !ahead_.done(); ++i) ahead_.workUntil(now_ + 2);
+  ASSERT_TRUE(ahead_.done());
+  const auto pictures = engine::Assets::pictureNames();
+  const auto isPicture = [](const std::string& name) { return name.ends_with(".png"); };
+  const auto count = static_cast<std::size_t>(std::count_if(pictures.begin(), pictures.end(), isPicture));
+  EXPECT_EQ(uploaded_.size(), count) << "every picture of the pack, once";
+  EXPECT_EQ(std::set<std::string>(uploaded_.begin(), uploaded_.end()).size(), count);
+  EXPECT_EQ(uploaded_.front(), background);
+  EXPECT_EQ(engine::TextureCache::instance().decodedOnDemand(), 0u);
+}
+
+TEST_F(DecodeAheadElsewhere, AnArrivalOverTheBudgetClosesTheWorkerAndStopsDecodingAhead) {
+  // The budget filled by renderer copies alone, without their memory.
+  engine::TextureCache& cache = engine::TextureCache::instance();
+  const int side = engine::Texture::kMaxSide;
+  for (int i = 0; cache.hasRoomFor(side, side); ++i) {
+    auto held = std::make_shared<engine::Texture>("held_" + std::to_string(i), side, side, std::vector<std::uint8_t>{}, false);
+    held->addRendererCopy();
+    ASSERT_TRUE(cache.adopt(held->name(), held));
+  }
+  ahead_.takeFrom(arrivals_);
+  ahead_.queuePack(ScreenTable::shownFirst());
+  const auto big = decodedPicture(MenusLayout::Title::kBackground);
+  ASSERT_FALSE(cache.hasRoomFor(big->width(), big->height()));
+  arrivals_.posted = {big, decodedPicture(MenusLayout::Title::kTitle)};
+  work(50);
+  EXPECT_TRUE(arrivals_.closed);
+  EXPECT_TRUE(ahead_.done());
+  EXPECT_TRUE(uploaded_.empty());
+  EXPECT_FALSE(cache.contains(MenusLayout::Title::kBackground));
+}
+
+// A thread that does nothing else decodes a picture in one slice; one that draws, in many.
+TEST(DecodeAheadPieces, AWholePictureIsDecodedInOneSliceASlicedOneOverMany) {
+  for (const auto pieces : {DecodeAhead::Pieces::Whole, DecodeAhead::Pieces::Sliced}) {
+    engine::TextureCache& cache = engine::TextureCache::instance();
+    cache.clear();
+    HeadlessSession session({});
+    std::uint64_t now = 0;
+    DecodeAhead ahead([](const auto&) {}, [&] { return ++now; }, 1'000'000, pieces);
+    const std::array first{MenusLayout::Title::kBackground};
+    ahead.queuePack(first);
+    ahead.workUntil(now + 2);
+    EXPECT_EQ(cache.contains(MenusLayout::Title::kBackground), pieces == DecodeAhead::Pieces::Whole);
+    cache.clear();
+  }
 }
 
 // A host's frame loop on a virtual clock: before each frame the decoding ahead
