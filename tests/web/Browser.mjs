@@ -15,3 +15,10 @@ export function launchChromium(extraArgs = []) {
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   return chromium.launch({ executablePath: CHROMIUM, headless: true, args });
 }
+
+// Whether a request stays with one of these origins: its own addresses, and the
+// blob: addresses the page makes of what it has already fetched (the game's
+// script, handed to the decoding worker), which never reach the network.
+export function staysWith(url, origins) {
+  return origins.some((origin) => url.startsWith(origin) || url.startsWith(`blob:${origin.replace(/\/$/, '')}/`));
+}

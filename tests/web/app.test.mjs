@@ -11,7 +11,7 @@ import { after, before, describe, it } from 'node:test';
 
 import { serve } from '../../hosts/web/serve.mjs';
 import { stamp } from '../../hosts/web/stamp-build.mjs';
-import { PAGE_DIR, ROOT, launchChromium } from './Browser.mjs';
+import { PAGE_DIR, ROOT, launchChromium, staysWith } from './Browser.mjs';
 import { GamePage, centre, find } from './GamePage.mjs';
 
 const FOLDER = 'games/pellinqua/';
@@ -97,7 +97,7 @@ describe('the page as an app', () => {
     const context = await browser.newContext(PHONE);
     const outside = [];
     context.on('request', (request) => {
-      if (!request.url().startsWith(origin)) outside.push(request.url());
+      if (!staysWith(request.url(), [origin])) outside.push(request.url());
     });
     let page = await context.newPage();
     await page.goto(`${origin}${FOLDER}?clock=manual`);
@@ -191,6 +191,33 @@ describe('the page as an app', () => {
     assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('progress')).display), 'none');
     await context.close();
   });
+
+  // The pictures are decoded in a worker; without one the game decodes them
+  // itself. Either way the title shows with every picture and no warning.
+  const decoders = [
+    ['in the decoding worker', null, false],
+    ['on the page\'s own thread when the worker cannot start', (route) => route.fulfill({ status: 404, body: 'not found\n' }), true],
+  ];
+  for (const [where, damage, workerFails] of decoders) {
+    it(`decodes the pictures ${where}`, async () => {
+      publish();
+      const context = await browser.newContext({ ...PHONE, serviceWorkers: 'block' });
+      const page = await context.newPage();
+      const warnings = [];
+      page.on('console', (message) => { if (/pellinqua/.test(message.text())) warnings.push(message.text()); });
+      if (damage) await page.route(`**/${FOLDER}decoding-worker.js`, damage);
+      await page.goto(`${origin}${FOLDER}`);
+      await firstFrame(page);
+      const ended = await page.waitForFunction(() => {
+        const report = JSON.parse(Module.ccall('pellinqua_report', 'string', [], []));
+        const head = Module.decoding && Module.decoding.arrived[0];
+        return report.scene === 'MainScreen' && head && head.finished && { failed: Boolean(head.failed) };
+      }, null, { timeout: 20000, polling: 100 });
+      assert.deepEqual(await ended.jsonValue(), { failed: workerFails });
+      assert.deepEqual(warnings, [], 'no picture was missing');
+      await context.close();
+    });
+  }
 
   const damages = [
     ['the pack is missing', 'pellinqua.data', (route) => route.fulfill({ status: 404, body: 'not found\n' })],

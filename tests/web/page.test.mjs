@@ -8,7 +8,7 @@ import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 
 import { serve } from '../../hosts/web/serve.mjs';
-import { OUT, PAGE_DIR, ROOT, launchChromium } from './Browser.mjs';
+import { OUT, PAGE_DIR, ROOT, launchChromium, staysWith } from './Browser.mjs';
 import { GamePage, centre, find, inDrawingOrder } from './GamePage.mjs';
 import { PixelLab } from './PixelLab.mjs';
 
@@ -216,7 +216,7 @@ before(async () => {
   // interception would slow every request down).
   context.on('request', (request) => {
     const url = request.url();
-    if (!url.startsWith(origin) && !url.startsWith(sparseOrigin) && !url.startsWith('data:') && url !== 'about:blank') {
+    if (!staysWith(url, [origin, sparseOrigin]) && !url.startsWith('data:') && url !== 'about:blank') {
       problems.push(`request outside the page's origin: ${url}`);
     }
   });
