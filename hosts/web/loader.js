@@ -197,11 +197,10 @@
   var decoding = decodingWorker();
 
   function start(pack, wasm, script) {
-    var scriptText = new TextDecoder().decode(script);
     if (decoding) {
       Module.decoding = decoding;
       decoding.worker.postMessage({
-        wasm: wasm, pack: pack, script: URL.createObjectURL(new Blob([scriptText], { type: 'text/javascript' })),
+        wasm: wasm, pack: pack, script: URL.createObjectURL(new Blob([script], { type: 'text/javascript' })),
       });
     }
     Module.instantiateWasm = function (imports, receive) {
@@ -210,7 +209,7 @@
     };
     Module.getPreloadedPackage = function () { return pack; };
     var game = document.createElement('script');
-    game.textContent = scriptText;
+    game.textContent = new TextDecoder().decode(script);
     document.body.appendChild(game);
     keepForOffline();
   }

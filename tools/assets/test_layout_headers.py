@@ -82,7 +82,8 @@ class LayoutHeaderReaderTest(unittest.TestCase):
                 self.assertEqual(_count(header), declared)
                 # The menus' thumbnail prefix is a function's result; the tools use the format itself.
                 # The order pictures are decoded ahead in is the hosts' alone; no tool draws it.
-                self.assertEqual(_names(header, "_unreadable") - {"kThumbnailPrefix", "kMetFirst"}, set())
+                hosts_alone = {"kThumbnailPrefix", "kMetFirst", "kShownAtLaunch"}
+                self.assertEqual(_names(header, "_unreadable") - hosts_alone, set())
 
 
 _FUNCTION = re.compile(r"\bconstexpr\s[\w:<>\s]*?\w+\s*\(")
