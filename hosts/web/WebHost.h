@@ -69,8 +69,9 @@ class WebHost {
   WebInput input_;
   FrameClock clock_;
   std::unique_ptr<WebGlRenderer> renderer_;
-  std::unique_ptr<DecodeAhead> ahead_;
+  // Declared first: the decoding ahead holds on to it.
   std::unique_ptr<WorkerArrivals> arrivals_;
+  std::unique_ptr<DecodeAhead> ahead_;
   bool waitingForLaunchPictures_ = false;
   int context_ = 0;
   engine::Size bufferSize_;

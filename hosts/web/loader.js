@@ -184,6 +184,7 @@
       return null;
     }
     var arrive = function (message) {
+      if (message.finished && decoding.scriptAddress) URL.revokeObjectURL(decoding.scriptAddress);
       decoding.arrived.push(message);
       if (decoding.arrive) decoding.arrive();
     };
@@ -199,9 +200,8 @@
   function start(pack, wasm, script) {
     if (decoding) {
       Module.decoding = decoding;
-      decoding.worker.postMessage({
-        wasm: wasm, pack: pack, script: URL.createObjectURL(new Blob([script], { type: 'text/javascript' })),
-      });
+      decoding.scriptAddress = URL.createObjectURL(new Blob([script], { type: 'text/javascript' }));
+      decoding.worker.postMessage({ wasm: wasm, pack: pack, script: decoding.scriptAddress });
     }
     Module.instantiateWasm = function (imports, receive) {
       WebAssembly.instantiate(wasm, imports).then(function (instance) { receive(instance, wasm); }, couldNotLoad);

@@ -121,6 +121,8 @@ describe('the page as an app', () => {
     await game.tap(centre(find(report.tree, 'tbn_Play.png')), report.design);
     await game.waitForScene('Level_screen', 10);
     assert.equal(await page.evaluate(() => document.body.classList.contains('failed')), false);
+    // The decoding worker's own script came from the kept files too.
+    assert.deepEqual(await page.evaluate(() => Module.decoding.arrived[0]), { finished: true });
 
     // A second build: the open page, reloaded, still runs the first whole; the next launch runs the second.
     await context.setOffline(false);
