@@ -9,6 +9,8 @@ mergeInto(LibraryManager.library, {
 
   pellinqua_page_show: function (statePointer) {
     if (Module.pellinquaAudio && Module.pellinquaAudio.context) Module.pellinquaAudio.context.suspend();
+    // No game takes pictures any more.
+    if (Module.decoding) Module.decoding.worker.terminate();
     document.body.classList.add(UTF8ToString(statePointer));
   },
 
