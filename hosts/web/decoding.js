@@ -12,7 +12,17 @@ mergeInto(LibraryManager.library, {
 
   pellinqua_page_next_picture: function (width, height, nameBytes) {
     var decoding = Module.decoding;
-    var head = decoding && decoding.arrived[0];
+    if (!decoding) return 0;
+    // Pixels that are not the size they claim are let go: the host trusts the size.
+    var whole = function (message) {
+      return message.finished || (message.width > 0 && message.height > 0 && message.pixels instanceof ArrayBuffer &&
+                                  message.pixels.byteLength === message.width * message.height * 4);
+    };
+    while (decoding.arrived.length && !whole(decoding.arrived[0])) {
+      var dropped = decoding.arrived.shift();
+      decoding.worker.postMessage({ taken: dropped.pixels ? dropped.pixels.byteLength : 0 });
+    }
+    var head = decoding.arrived[0];
     if (!head) return 0;
     if (head.finished) return head.failed ? 3 : 2;
     HEAP32[width >> 2] = head.width;
