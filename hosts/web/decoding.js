@@ -20,7 +20,7 @@ mergeInto(LibraryManager.library, {
     };
     while (decoding.arrived.length && !whole(decoding.arrived[0])) {
       var dropped = decoding.arrived.shift();
-      decoding.worker.postMessage({ taken: dropped.pixels ? dropped.pixels.byteLength : 0 });
+      decoding.worker.postMessage({ taken: (dropped.pixels && dropped.pixels.byteLength) || 0 });
     }
     var head = decoding.arrived[0];
     if (!head) return 0;
