@@ -25,6 +25,10 @@ double learn(double estimate, double measured) {
   return measured >= estimate ? measured : estimate - (estimate - measured) / 8.0;
 }
 
+double picturePixels(const engine::Texture& texture) {
+  return static_cast<double>(texture.width()) * texture.height();
+}
+
 }  // namespace
 
 DecodeAhead::DecodeAhead(Upload upload, Clock now, std::uint64_t countsPerSecond, Pieces pieces)
@@ -50,20 +54,19 @@ void DecodeAhead::queuePack(std::span<const char* const> first) {
 void DecodeAhead::workUntil(std::uint64_t deadline) {
   for (bool first = true; !done(); first = false) {
     const std::uint64_t start = now_();
+    // An upload next: one decoded here, or else a picture that arrived from elsewhere.
     double pixels = 0;
-    const bool uploading = !toUpload_.empty();
-    const bool arriving = !uploading && arrivalWaiting(pixels);
-    if (uploading) pixels = static_cast<double>(toUpload_.front()->width()) * toUpload_.front()->height();
-    const bool decoding = !uploading && !arriving;
-    if (decoding && current_ == nullptr && pending_.empty()) return;  // waiting for arrivals
-    const auto cost = decoding ? static_cast<std::uint64_t>(stepEstimate_) : uploadEstimate(pixels);
+    const bool uploading = !toUpload_.empty() ? (pixels = picturePixels(*toUpload_.front()), true)
+                                              : arrivalWaiting(pixels);
+    if (!uploading && current_ == nullptr && pending_.empty()) return;  // waiting for arrivals
+    const auto cost = uploading ? uploadEstimate(pixels) : static_cast<std::uint64_t>(stepEstimate_);
     if (start >= deadline || (!first && start + cost > deadline)) return;
-    if (decoding) {
+    if (!uploading) {
       decodeStep();
       stepEstimate_ = learn(stepEstimate_, static_cast<double>(now_() - start));
       continue;
     }
-    if (arriving) takeArrival();
+    if (toUpload_.empty()) takeArrival();
     if (!toUpload_.empty()) uploadNext();
     // Small uploads are mostly fixed cost: only big ones tell the cost of a pixel.
     const double taken = static_cast<double>(now_() - start);
